@@ -1,0 +1,15 @@
+#include "mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Static initialisation registers the set already; this makes sure of it
+    // before the window asks for its icon.
+    Q_INIT_RESOURCE(globe);
+
+    QApplication application(argc, argv);
+    MainWindow window;
+    window.show();
+    return application.exec();
+}
