@@ -1,0 +1,292 @@
+#include "alexithymiamodel.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QStringList fields = {QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
+                            QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
+                            QStringLiteral("lineEdit_5")};
+
+const QStringList scaleNames = {QStringLiteral("Extraversion"), QStringLiteral("Neuroticism"),
+                                QStringLiteral("General locus of control"),
+                                QStringLiteral("Autonomy"), QStringLiteral("Hostility")};
+
+// The worked example: score 67.813014.
+const QStringList valid = {"0", "0", "5", "80", "8"};
+
+QString check(int field)
+{
+    return QString::fromUtf8("Check the score on “%1” scale.").arg(scaleNames.at(field));
+}
+
+QString result(const QString &score)
+{
+    return QStringLiteral("A person's alexithymia score is %1").arg(score);
+}
+
+// Warnings written while a test runs, and whether a modal box was open then.
+struct LoggedLine
+{
+    QString text;
+    bool boxOpen;
+};
+QList<LoggedLine> logged;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The offscreen platform warns about window hints; that is not the program's log.
+    if (type == QtWarningMsg && !message.contains(QLatin1String("propagateSizeHints")))
+        logged.append({message, QApplication::activeModalWidget() != nullptr});
+}
+
+} // namespace
+
+class TestKelu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void model_data();
+    void model();
+
+    void form();
+    void labels_data();
+    void labels();
+    void infoText();
+    void tabOrder();
+
+    void simulation_data();
+    void simulation();
+    void simulationIgnoresDesktopLocale();
+    void closeEndsEventLoop();
+};
+
+void TestKelu::model_data()
+{
+    QTest::addColumn<QVector<double>>("v");
+    QTest::addColumn<double>("score");
+
+    QTest::newRow("worked example") << QVector<double>{0, 0, 5, 80, 8} << 67.813014;
+    QTest::newRow("lower bounds") << QVector<double>{-10, -10, 1, 40, 1} << 40.791959;
+    QTest::newRow("upper bounds") << QVector<double>{10, 10, 9, 120, 16} << 61.543518;
+    QTest::newRow("highest") << QVector<double>{-10, 10, 1, 120, 16} << 84.278898;
+    QTest::newRow("lowest") << QVector<double>{10, -10, 9, 40, 1} << 35.021417;
+}
+
+void TestKelu::model()
+{
+    QFETCH(QVector<double>, v);
+    QFETCH(double, score);
+    const double computed = alexithymiaScore({v[0], v[1], v[2], v[3], v[4]});
+    QVERIFY2(qAbs(computed - score) < 0.5e-6, qPrintable(QString::number(computed, 'f', 8)));
+}
+
+void TestKelu::form()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("model KELU"));
+    QCOMPARE(window.minimumSize(), QSize(650, 500));
+    QCOMPARE(window.size(), QSize(650, 500));
+    QCOMPARE(window.font().pointSize(), 12);
+    QCOMPARE(window.windowIcon().pixmap(QSize(1000, 1000)).size(), QSize(369, 339));
+    QVERIFY(window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
+             QStringLiteral("Info:"));
+    auto *model = window.findChild<QGroupBox *>(QStringLiteral("groupBox_2"));
+    QCOMPARE(model->title(), QStringLiteral("Model:"));
+    QVERIFY(!model->layout());
+
+    // The fields stay where they are put, whatever the window's size.
+    window.show();
+    window.resize(100, 100);
+    QCOMPARE(window.size(), QSize(650, 500));
+    window.resize(900, 700);
+    const QList<QPair<QString, QRect>> geometries = {
+        {QStringLiteral("label"), QRect(10, 29, 460, 19)},
+        {QStringLiteral("label_5"), QRect(10, 153, 460, 19)},
+        {QStringLiteral("btnSimulation"), QRect(11, 185, 172, 40)},
+        {QStringLiteral("lineEdit"), QRect(482, 29, 130, 25)},
+        {QStringLiteral("lineEdit_4"), QRect(482, 122, 130, 25)},
+        {QStringLiteral("lineEdit_5"), QRect(482, 150, 130, 25)},
+    };
+    for (const auto &geometry : geometries)
+        QCOMPARE(model->findChild<QWidget *>(geometry.first)->geometry(), geometry.second);
+    for (const QString &name : fields)
+        QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
+}
+
+void TestKelu::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        {"label", "Enter the score on “Extraversion” scale (range – 10 to 10)"},
+        {"label_2", "Enter the score on “Neuroticism” scale (range – 10 to 10)"},
+        {"label_3", "Enter the score on “General locus of control” scale (range 1 to 9)"},
+        {"label_4", "Enter the score on “Autonomy” scale (range 40 to 120)"},
+        {"label_5", "Enter the score on “Hostility” scale (range 1 to 16)"},
+        {"btnSimulation", "Simulation"},
+        {"btnClose", "Close"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void TestKelu::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MainWindow window;
+    QObject *widget = window.findChild<QObject *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("text").toString(), text);
+}
+
+void TestKelu::infoText()
+{
+    MainWindow window;
+    const QTextDocument *document
+        = window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+    QCOMPARE(document->blockCount(), 1);
+    QCOMPARE(document->begin().blockFormat().topMargin(), 12.0);
+    QCOMPARE(document->begin().blockFormat().bottomMargin(), 12.0);
+    QStringList runs;
+    for (QTextBlock::iterator it = document->begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
+        runs.append(QStringLiteral("%1%2%3 %4")
+                        .arg(format.fontPointSize())
+                        .arg(format.fontWeight() > QFont::Normal ? QStringLiteral("b") : QString())
+                        .arg(format.fontItalic() ? QStringLiteral("i") : QString())
+                        .arg(it.fragment().text().left(12)));
+    }
+    QCOMPARE(runs,
+             QStringList({"11 The total sc", "14b Toronto Alex", "11  (TAS-26, ra",
+                          "11i lexithymia, ", "11 or as person", "11i non-alexithy"}));
+    QVERIFY(document->toPlainText().contains(
+        QString::fromUtf8("total score of ≥74 points indicates alexithymia and ≤64 points")));
+}
+
+void TestKelu::tabOrder()
+{
+    MainWindow window;
+    QCOMPARE(objectNames(::tabOrder(&window)),
+             QStringList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
+                          "lineEdit_4", "lineEdit_5", "btnClose"}));
+}
+
+void TestKelu::simulation_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("log");
+
+    const QString warning = QStringLiteral("The value out of range!");
+    const QString done = QStringLiteral("The end of of simulation");
+    const int warn = QMessageBox::Warning;
+    const int info = QMessageBox::Information;
+
+    QTest::newRow("worked example") << valid << done << result("68") << info
+                                    << result("67.813014");
+    QTest::newRow("lower bounds") << QStringList{"-10", "-10", "1", "40", "1"} << done
+                                  << result("41") << info << result("40.791959");
+    QTest::newRow("upper bounds") << QStringList{"10", "10", "9", "120", "16"} << done
+                                  << result("62") << info << result("61.543518");
+    QTest::newRow("highest") << QStringList{"-10", "10", "1", "120", "16"} << done
+                             << result("84") << info << result("84.278898");
+    QTest::newRow("lowest") << QStringList{"10", "-10", "9", "40", "1"} << done << result("35")
+                            << info << result("35.021417");
+    QTest::newRow("all empty") << QStringList() << warning << check(0) << warn << QString();
+    QTest::newRow("first failure only") << QStringList{"", "0", "5", "200", "8"} << warning
+                                        << check(0) << warn << QString();
+
+    const QStringList bad[] = {{"-10.5", "", "NaN", "0x10", "16.5"},
+                               {"nan", "5 5", "inf", "1e400", "-inf"},
+                               {"x", "2,5", "   ", "39.999", "0"}};
+    for (const QStringList &kinds : bad) {
+        for (int field = 0; field < fields.size(); ++field) {
+            QStringList texts = valid;
+            texts[field] = kinds.at(field);
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), kinds.at(field))))
+                << texts << warning << check(field) << warn << QString();
+        }
+    }
+}
+
+void TestKelu::simulation()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(int, icon);
+    QFETCH(QString, log);
+
+    MainWindow window;
+    setFieldTexts(&window, fields, texts);
+    const QStringList before = fieldTexts(&window, fields);
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.informativeText, informative);
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.pointSize, 14);
+    QVERIFY(!box.hasParent);
+    QCOMPARE(fieldTexts(&window, fields), before);
+    if (log.isEmpty()) {
+        QCOMPARE(logged.size(), 0);
+    } else {
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(logged.at(0).text, log);
+        QVERIFY2(!logged.at(0).boxOpen, "logged before the result box was closed");
+    }
+}
+
+void TestKelu::simulationIgnoresDesktopLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    MainWindow window;
+    setFieldTexts(&window, fields, {"0.0", "0", "5", "80", "8"});
+    logged.clear();
+    const QtMessageHandler handler = qInstallMessageHandler(recordMessage);
+    const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    setFieldTexts(&window, fields, {"0,5", "0", "5", "80", "8"});
+    const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    qInstallMessageHandler(handler);
+    QLocale::setDefault(previous);
+
+    QCOMPARE(accepted.informativeText, result("68"));
+    QCOMPARE(rejected.informativeText, check(0));
+    QCOMPARE(logged.size(), 1);
+    QCOMPARE(logged.at(0).text, result("67.813014"));
+}
+
+void TestKelu::closeEndsEventLoop()
+{
+    MainWindow window;
+    const int result = runUntilClosed(&window, [&window]() {
+        QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btnClose")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestKelu)
+#include "tst_kelu.moc"

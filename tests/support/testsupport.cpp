@@ -1,0 +1,116 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QtTest>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+void handleModalWidgets(const std::function<void()> &action,
+                        const std::function<void(QWidget *)> &handler)
+{
+    QPointer<QWidget> handled;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != handled && modal->isVisible()) {
+            handled = modal;
+            handler(modal);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+}
+
+BoxSnapshot captureMessageBoxes(const std::function<void()> &action)
+{
+    BoxSnapshot snapshot;
+    handleModalWidgets(action, [&snapshot](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        if (snapshot.count++ == 0) {
+            snapshot.text = box->text();
+            snapshot.informativeText = box->informativeText();
+            snapshot.icon = box->icon();
+            snapshot.pointSize = box->font().pointSize();
+            snapshot.hasParent = box->parentWidget() != nullptr;
+            snapshot.windowTitle = box->windowTitle();
+        }
+        if (QAbstractButton *button = box->defaultButton())
+            button->click();
+        else
+            box->close();
+    });
+    return snapshot;
+}
+
+QList<QWidget *> tabOrder(QWidget *window)
+{
+    QList<QWidget *> order;
+    QWidget *w = window;
+    do {
+        w = w->nextInFocusChain();
+        if (w != window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
+            && w->isEnabled())
+            order.append(w);
+    } while (w != window);
+    return order;
+}
+
+QStringList objectNames(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *w : widgets)
+        names.append(w->objectName());
+    return names;
+}
+
+void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        auto *edit = window->findChild<QLineEdit *>(names.at(i));
+        QVERIFY2(edit, qPrintable(names.at(i)));
+        edit->setText(texts.value(i));
+    }
+}
+
+QStringList fieldTexts(QWidget *window, const QStringList &names)
+{
+    QStringList texts;
+    for (const QString &name : names) {
+        auto *edit = window->findChild<QLineEdit *>(name);
+        texts.append(edit ? edit->text() : QString());
+    }
+    return texts;
+}
+
+BoxSnapshot clickAndCapture(QWidget *window, const QString &button)
+{
+    auto *target = window->findChild<QAbstractButton *>(button);
+    if (!target) {
+        qWarning("no button %s", qPrintable(button));
+        return BoxSnapshot();
+    }
+    return captureMessageBoxes([target]() { QTest::mouseClick(target, Qt::LeftButton); });
+}
+
+int runUntilClosed(QWidget *window, const std::function<void()> &closer)
+{
+    window->show();
+    QTimer::singleShot(0, window, closer);
+    // Ends the loop should closing the window not do so, so that a fault
+    // fails the test instead of hanging it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(99); });
+    guard.start(20000);
+    return QApplication::exec();
+}

@@ -1,0 +1,54 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What a modal message box showed when it was closed by the test.
+struct BoxSnapshot
+{
+    int count = 0; // message boxes shown while the action ran
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int pointSize = -1;
+    bool hasParent = false;
+    QString windowTitle;
+};
+
+// Runs action; every modal message box it opens is read (the first one is
+// kept) and closed with its default button, as a user would.
+BoxSnapshot captureMessageBoxes(const std::function<void()> &action);
+
+// Runs action while handler(modal) is called once for every modal widget that
+// opens; handler must close it.
+void handleModalWidgets(const std::function<void()> &action,
+                        const std::function<void(QWidget *)> &handler);
+
+// The widgets that Tab visits, in order, starting from the first focusable
+// child of window.
+QList<QWidget *> tabOrder(QWidget *window);
+
+// Sets the text of each named line edit of window, in order.
+void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
+
+// The texts of the named line edits of window.
+QStringList fieldTexts(QWidget *window, const QStringList &names);
+
+// Clicks the named button of window (a QAbstractButton) and captures the
+// message boxes that the click opens.
+BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
+
+// Runs the event loop with window shown, closes it with closer and returns
+// the event loop's result.
+int runUntilClosed(QWidget *window, const std::function<void()> &closer);
+
+// The object names of widgets.
+QStringList objectNames(const QList<QWidget *> &widgets);
+
+#endif // TESTSUPPORT_H

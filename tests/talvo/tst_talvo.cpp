@@ -1,0 +1,296 @@
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "wellbeingmodel.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QStringList fields = {
+    QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
+    QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
+    QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8"), QStringLiteral("lineEdit_9"),
+};
+
+const QStringList scaleNames = {
+    QStringLiteral("Time competence"),
+    QStringLiteral("Inner directivity"),
+    QStringLiteral("Sociotropy"),
+    QStringLiteral("Personal standards"),
+    QStringLiteral("Concern over mistakes, doubts about actions"),
+    QStringLiteral("General locus of control"),
+    QStringLiteral("Body dissatisfaction"),
+    QStringLiteral("Alexithymia"),
+    QStringLiteral("Neuroticism"),
+};
+
+// The worked example: every field valid, score 46.2858.
+const QStringList valid = {"9", "45", "72", "21", "39", "5", "28", "70", "0"};
+
+QString check(int field)
+{
+    return QString::fromUtf8("Check the score on “%1” scale.").arg(scaleNames.at(field));
+}
+
+QString result(const QString &score)
+{
+    return QString::fromUtf8("A person’s subjective well-being score is %1").arg(score);
+}
+
+} // namespace
+
+class TestTalvo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void model_data();
+    void model();
+
+    void form();
+    void labels_data();
+    void labels();
+    void infoText();
+    void tabOrder();
+
+    void simulation_data();
+    void simulation();
+    void simulationIgnoresDesktopLocale();
+    void closeEndsEventLoop_data();
+    void closeEndsEventLoop();
+};
+
+void TestTalvo::model_data()
+{
+    QTest::addColumn<QVector<double>>("f");
+    QTest::addColumn<double>("score");
+
+    QTest::newRow("worked example") << QVector<double>{9, 45, 72, 21, 39, 5, 28, 70, 0} << 46.2858;
+    QTest::newRow("lower bounds") << QVector<double>{1, 10, 25, 7, 13, 1, 1, 30, -10} << 20.0;
+    QTest::newRow("concern at 13 alone")
+        << QVector<double>{9, 45, 72, 21, 13, 5, 28, 70, 0} << 20.0;
+    QTest::newRow("locus at 1 alone") << QVector<double>{9, 45, 72, 21, 39, 1, 28, 70, 0} << 20.0;
+    QTest::newRow("upper bounds")
+        << QVector<double>{17, 80, 120, 35, 65, 9, 55, 110, 10} << 27.1769;
+    QTest::newRow("middle") << QVector<double>{10, 50, 60, 20, 40, 5, 20, 60, 0} << 49.6634;
+    QTest::newRow("lower middle") << QVector<double>{5, 30, 50, 15, 30, 3, 10, 50, -5} << 38.7739;
+    QTest::newRow("not clamped") << QVector<double>{8, 80, 25, 7, 39, 7, 1, 30, 10} << 91.8639;
+}
+
+void TestTalvo::model()
+{
+    QFETCH(QVector<double>, f);
+    QFETCH(double, score);
+    const double computed
+        = subjectiveWellBeingScore({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+    QVERIFY2(qAbs(computed - score) < 0.5e-4, qPrintable(QString::number(computed, 'f', 6)));
+}
+
+void TestTalvo::form()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("model TALVO"));
+    QCOMPARE(window.minimumSize(), QSize(736, 590));
+    QCOMPARE(window.size(), QSize(736, 590));
+    QCOMPARE(window.font().pointSize(), 12);
+    QVERIFY(!window.isAnimated());
+    // The constructor's icon replaces the form's, whose file does not exist.
+    QCOMPARE(window.windowIcon().pixmap(QSize(1000, 1000)).size(), QSize(369, 339));
+
+    auto *textEdit = window.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(textEdit->isReadOnly());
+    QCOMPARE(textEdit->autoFormatting(), QTextEdit::AutoAll);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("label_10"))->text(), QStringLiteral("."));
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
+             QStringLiteral("Info:"));
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox_2"))->title(),
+             QStringLiteral("Model:"));
+    QVERIFY(window.findChild<QGroupBox *>(QStringLiteral("groupBox_3"))->title().isEmpty());
+    for (const QString &name : fields)
+        QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
+
+    // The window cannot be made smaller than its minimum.
+    window.show();
+    window.resize(100, 100);
+    QCOMPARE(window.size(), QSize(736, 590));
+}
+
+void TestTalvo::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        {"label", "Enter the score on “Time competence” scale (range 1 to 17)"},
+        {"label_2", "Enter the score on “Inner directivity” scale (range 10 to 80)"},
+        {"label_3", "Enter the score on “Sociotropy” scale (range 25 to 120)"},
+        {"label_4", "Enter the score on “Personal standards” scale (range 7 to 35)"},
+        {"label_5",
+         "Enter the score on “Concern over mistakes, doubts about actions” scale (range 13 to 65)"},
+        {"label_8", "Enter the score on “General locus of control” scale (range 1 to 9)"},
+        {"label_9", "Enter the score on “Body dissatisfaction” scale (range 1 to 55)"},
+        {"label_6", "Enter the score on “Alexithymia” scale (range 30 to 110)"},
+        {"label_7", "Enter the score on “Neuroticism” scale (range – 10 to 10)"},
+        {"btnSimulation", "Simulation"},
+        {"btnClose", "Close"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void TestTalvo::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MainWindow window;
+    QObject *widget = window.findChild<QObject *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("text").toString(), text);
+}
+
+void TestTalvo::infoText()
+{
+    MainWindow window;
+    const QTextDocument *document
+        = window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+    QCOMPARE(document->blockCount(), 1);
+    QStringList runs;
+    for (QTextBlock::iterator it = document->begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
+        QCOMPARE(format.fontPointSize(), 16.0);
+        runs.append((format.fontWeight() > QFont::Normal ? QStringLiteral("*") : QString())
+                    + it.fragment().text());
+    }
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs.at(0), QStringLiteral("The total score of the 20-items "));
+    QCOMPARE(runs.at(1), QStringLiteral("*Integral Index of Social Well-being"));
+    QVERIFY(runs.at(2).startsWith(QStringLiteral(" (IISW) (range 20 to 60) is used")));
+    QVERIFY(runs.at(2).endsWith(QStringLiteral("very high scores (range 43 to 60).")));
+}
+
+void TestTalvo::tabOrder()
+{
+    MainWindow window;
+    QCOMPARE(objectNames(::tabOrder(&window)),
+             QStringList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
+                          "lineEdit_4", "lineEdit_5", "lineEdit_8", "lineEdit_7", "lineEdit_6",
+                          "lineEdit_9", "btnClose"}));
+}
+
+void TestTalvo::simulation_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<int>("icon");
+
+    const QString warning = QStringLiteral("The value out of range!");
+    const QString done = QStringLiteral("The end of of simulation");
+    const int warn = QMessageBox::Warning;
+    const int info = QMessageBox::Information;
+
+    QTest::newRow("worked example") << valid << done << result("46") << info;
+    QTest::newRow("lower bounds") << QStringList{"1", "10", "25", "7", "13", "1", "1", "30", "-10"}
+                                  << done << result("20") << info;
+    QTest::newRow("upper bounds")
+        << QStringList{"17", "80", "120", "35", "65", "9", "55", "110", "10"} << done
+        << result("27") << info;
+    QTest::newRow("rounds up") << QStringList{"10", "50", "60", "20", "40", "5", "20", "60", "0"}
+                               << done << result("50") << info;
+    QTest::newRow("above the info range")
+        << QStringList{"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
+        << info;
+    QTest::newRow("fraction") << QStringList{"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
+                              << done << QString() << info;
+    QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
+    QTest::newRow("first failure only")
+        << QStringList{"", "45", "200", "21", "39", "5", "28", "70", "0"} << warning << check(0)
+        << warn;
+
+    // One bad text per field, each kind of bad input once.
+    const QStringList bad = {"17.5", "   ", "abc", "2,5", "nan", "inf", "1e400", "0x10", "-10.5"};
+    for (int field = 0; field < fields.size(); ++field) {
+        QStringList texts = valid;
+        texts[field] = bad.at(field);
+        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), bad.at(field))))
+            << texts << warning << check(field) << warn;
+    }
+    QStringList later = valid;
+    later[4] = QStringLiteral("5 5");
+    later[8] = QStringLiteral("NaN");
+    QTest::newRow("earlier of two") << later << warning << check(4) << warn;
+}
+
+void TestTalvo::simulation()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(int, icon);
+
+    MainWindow window;
+    setFieldTexts(&window, fields, texts);
+    const QStringList before = fieldTexts(&window, fields);
+    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.text, text);
+    if (!informative.isEmpty())
+        QCOMPARE(box.informativeText, informative);
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.pointSize, 14);
+    QVERIFY(!box.hasParent);
+    QCOMPARE(fieldTexts(&window, fields), before);
+}
+
+void TestTalvo::simulationIgnoresDesktopLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MainWindow window;
+    QStringList texts = valid;
+    texts[2] = QStringLiteral("72.0");
+    setFieldTexts(&window, fields, texts);
+    const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    texts[2] = QStringLiteral("72,0");
+    setFieldTexts(&window, fields, texts);
+    const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    QLocale::setDefault(previous);
+
+    QCOMPARE(accepted.informativeText, result("46"));
+    QCOMPARE(rejected.informativeText, check(2));
+}
+
+void TestTalvo::closeEndsEventLoop_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void TestTalvo::closeEndsEventLoop()
+{
+    QFETCH(bool, titleBar);
+    MainWindow window;
+    const int result = runUntilClosed(&window, [&window, titleBar]() {
+        if (titleBar) {
+            QCloseEvent event;
+            QApplication::sendEvent(window.windowHandle(), &event);
+        } else {
+            QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btnClose")),
+                              Qt::LeftButton);
+        }
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestTalvo)
+#include "tst_talvo.moc"
