@@ -41,16 +41,16 @@ void MainWindow::on_btnSimulation_clicked()
     double MainWindow::*const members[] = {&MainWindow::extraversion, &MainWindow::neuroticism,
                                            &MainWindow::locusOfControl, &MainWindow::autonomy,
                                            &MainWindow::hostility};
-    const int rejected = firstRejectedScore(*ui, scoreRows,
-                                            [&](int i, double v) { this->*members[i] = v; });
+    const int rejected =
+        firstRejectedScore(*ui, scoreRows, [&](int i, double v) { this->*members[i] = v; });
     if (rejected >= 0) {
         box.setInformativeText(QString::fromUtf8(scoreRows[rejected].message));
         box.exec();
         return;
     }
 
-    const double score
-        = alexithymiaScore({extraversion, neuroticism, locusOfControl, autonomy, hostility});
+    const double score =
+        alexithymiaScore({extraversion, neuroticism, locusOfControl, autonomy, hostility});
     box.setIcon(QMessageBox::Information);
     box.setText(QStringLiteral("The end of of simulation"));
     box.setInformativeText(

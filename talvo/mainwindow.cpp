@@ -48,12 +48,12 @@ void MainWindow::on_btnSimulation_clicked()
     if (rejected >= 0) {
         box.setInformativeText(QString::fromUtf8(scoreRows[rejected].message));
     } else {
-        const double score = subjectiveWellBeingScore(
-            {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+        const double score =
+            subjectiveWellBeingScore({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
         box.setText(QStringLiteral("The end of of simulation"));
         box.setIcon(QMessageBox::Information);
-        box.setInformativeText(
-            QString::fromUtf8("A person’s subjective well-being score is %1").arg(score, 0, 'F', 0));
+        box.setInformativeText(QString::fromUtf8("A person’s subjective well-being score is %1")
+                                   .arg(score, 0, 'F', 0));
     }
     box.exec();
 }

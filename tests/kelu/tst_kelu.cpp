@@ -75,11 +75,11 @@ void TestKelu::model_data()
     QTest::addColumn<QVector<double>>("v");
     QTest::addColumn<double>("score");
 
-    QTest::newRow("worked example") << QVector<double>{0, 0, 5, 80, 8} << 67.813014;
-    QTest::newRow("lower bounds") << QVector<double>{-10, -10, 1, 40, 1} << 40.791959;
-    QTest::newRow("upper bounds") << QVector<double>{10, 10, 9, 120, 16} << 61.543518;
-    QTest::newRow("highest") << QVector<double>{-10, 10, 1, 120, 16} << 84.278898;
-    QTest::newRow("lowest") << QVector<double>{10, -10, 9, 40, 1} << 35.021417;
+    QTest::newRow("worked example") << QVector<double> {0, 0, 5, 80, 8} << 67.813014;
+    QTest::newRow("lower bounds") << QVector<double> {-10, -10, 1, 40, 1} << 40.791959;
+    QTest::newRow("upper bounds") << QVector<double> {10, 10, 9, 120, 16} << 61.543518;
+    QTest::newRow("highest") << QVector<double> {-10, 10, 1, 120, 16} << 84.278898;
+    QTest::newRow("lowest") << QVector<double> {10, -10, 9, 40, 1} << 35.021417;
 }
 
 void TestKelu::model()
@@ -154,8 +154,8 @@ void TestKelu::labels()
 void TestKelu::infoText()
 {
     MainWindow window;
-    const QTextDocument *document
-        = window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+    const QTextDocument *document =
+        window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
     QCOMPARE(document->blockCount(), 1);
     QCOMPARE(document->begin().blockFormat().topMargin(), 12.0);
     QCOMPARE(document->begin().blockFormat().bottomMargin(), 12.0);
@@ -197,19 +197,18 @@ void TestKelu::simulation_data()
     const int warn = QMessageBox::Warning;
     const int info = QMessageBox::Information;
 
-    QTest::newRow("worked example") << valid << done << result("68") << info
-                                    << result("67.813014");
-    QTest::newRow("lower bounds") << QStringList{"-10", "-10", "1", "40", "1"} << done
+    QTest::newRow("worked example") << valid << done << result("68") << info << result("67.813014");
+    QTest::newRow("lower bounds") << QStringList {"-10", "-10", "1", "40", "1"} << done
                                   << result("41") << info << result("40.791959");
-    QTest::newRow("upper bounds") << QStringList{"10", "10", "9", "120", "16"} << done
+    QTest::newRow("upper bounds") << QStringList {"10", "10", "9", "120", "16"} << done
                                   << result("62") << info << result("61.543518");
-    QTest::newRow("highest") << QStringList{"-10", "10", "1", "120", "16"} << done
-                             << result("84") << info << result("84.278898");
-    QTest::newRow("lowest") << QStringList{"10", "-10", "9", "40", "1"} << done << result("35")
+    QTest::newRow("highest") << QStringList {"-10", "10", "1", "120", "16"} << done << result("84")
+                             << info << result("84.278898");
+    QTest::newRow("lowest") << QStringList {"10", "-10", "9", "40", "1"} << done << result("35")
                             << info << result("35.021417");
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn << QString();
-    QTest::newRow("first failure only") << QStringList{"", "0", "5", "200", "8"} << warning
-                                        << check(0) << warn << QString();
+    QTest::newRow("first failure only")
+        << QStringList {"", "0", "5", "200", "8"} << warning << check(0) << warn << QString();
 
     const QStringList bad[] = {{"-10.5", "", "NaN", "0x10", "16.5"},
                                {"nan", "5 5", "inf", "1e400", "-inf"},

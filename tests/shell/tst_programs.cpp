@@ -30,8 +30,9 @@ void TestPrograms::startsWithExtraArguments()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {QStringLiteral("--unknown-option"), QStringLiteral("extra"),
-                            QStringLiteral("-x"), QStringLiteral("42")});
+    process.start(program,
+                  {QStringLiteral("--unknown-option"), QStringLiteral("extra"),
+                   QStringLiteral("-x"), QStringLiteral("42")});
     QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
 
     // A program that rejected its arguments would have ended by now.

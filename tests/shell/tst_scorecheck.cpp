@@ -109,10 +109,14 @@ void TestScoreCheck::walkStopsAtFirstRejected_data()
     QTest::addColumn<int>("rejected");
     QTest::addColumn<int>("stored");
 
-    QTest::newRow("both pass") << "3" << "50" << -1 << 2;
-    QTest::newRow("first fails, second would fail too") << "" << "200" << 0 << 1;
-    QTest::newRow("second fails") << "3" << "200" << 1 << 2;
-    QTest::newRow("first not a number") << "nan" << "50" << 0 << 1;
+    QTest::newRow("both pass") << "3"
+                               << "50" << -1 << 2;
+    QTest::newRow("first fails, second would fail too") << ""
+                                                        << "200" << 0 << 1;
+    QTest::newRow("second fails") << "3"
+                                  << "200" << 1 << 2;
+    QTest::newRow("first not a number") << "nan"
+                                        << "50" << 0 << 1;
 }
 
 void TestScoreCheck::walkStopsAtFirstRejected()
@@ -124,14 +128,13 @@ void TestScoreCheck::walkStopsAtFirstRejected()
 
     QLineEdit a(first);
     QLineEdit b(second);
-    const TwoFieldForm form{&a, &b};
+    const TwoFieldForm form {&a, &b};
     const ScoreRow<TwoFieldForm> rows[] = {
         {&TwoFieldForm::first, 1, 5, "first"},
         {&TwoFieldForm::second, 30, 110, "second"},
     };
     QList<int> seen;
-    QCOMPARE(firstRejectedScore(form, rows, [&seen](int i, double) { seen.append(i); }),
-             rejected);
+    QCOMPARE(firstRejectedScore(form, rows, [&seen](int i, double) { seen.append(i); }), rejected);
     QCOMPARE(seen.size(), stored);
     for (int i = 0; i < seen.size(); ++i)
         QCOMPARE(seen.at(i), i);

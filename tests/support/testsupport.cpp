@@ -1,13 +1,13 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
-#include <QtTest>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 void handleModalWidgets(const std::function<void()> &action,
                         const std::function<void(QWidget *)> &handler)
@@ -58,8 +58,8 @@ QList<QWidget *> tabOrder(QWidget *window)
     QWidget *w = window;
     do {
         w = w->nextInFocusChain();
-        if (w != window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
-            && w->isEnabled())
+        if (w != window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+            w->isEnabled())
             order.append(w);
     } while (w != window);
     return order;

@@ -72,24 +72,24 @@ void TestTalvo::model_data()
     QTest::addColumn<QVector<double>>("f");
     QTest::addColumn<double>("score");
 
-    QTest::newRow("worked example") << QVector<double>{9, 45, 72, 21, 39, 5, 28, 70, 0} << 46.2858;
-    QTest::newRow("lower bounds") << QVector<double>{1, 10, 25, 7, 13, 1, 1, 30, -10} << 20.0;
+    QTest::newRow("worked example") << QVector<double> {9, 45, 72, 21, 39, 5, 28, 70, 0} << 46.2858;
+    QTest::newRow("lower bounds") << QVector<double> {1, 10, 25, 7, 13, 1, 1, 30, -10} << 20.0;
     QTest::newRow("concern at 13 alone")
-        << QVector<double>{9, 45, 72, 21, 13, 5, 28, 70, 0} << 20.0;
-    QTest::newRow("locus at 1 alone") << QVector<double>{9, 45, 72, 21, 39, 1, 28, 70, 0} << 20.0;
-    QTest::newRow("upper bounds")
-        << QVector<double>{17, 80, 120, 35, 65, 9, 55, 110, 10} << 27.1769;
-    QTest::newRow("middle") << QVector<double>{10, 50, 60, 20, 40, 5, 20, 60, 0} << 49.6634;
-    QTest::newRow("lower middle") << QVector<double>{5, 30, 50, 15, 30, 3, 10, 50, -5} << 38.7739;
-    QTest::newRow("not clamped") << QVector<double>{8, 80, 25, 7, 39, 7, 1, 30, 10} << 91.8639;
+        << QVector<double> {9, 45, 72, 21, 13, 5, 28, 70, 0} << 20.0;
+    QTest::newRow("locus at 1 alone") << QVector<double> {9, 45, 72, 21, 39, 1, 28, 70, 0} << 20.0;
+    QTest::newRow("upper bounds") << QVector<double> {17, 80, 120, 35, 65, 9, 55, 110, 10}
+                                  << 27.1769;
+    QTest::newRow("middle") << QVector<double> {10, 50, 60, 20, 40, 5, 20, 60, 0} << 49.6634;
+    QTest::newRow("lower middle") << QVector<double> {5, 30, 50, 15, 30, 3, 10, 50, -5} << 38.7739;
+    QTest::newRow("not clamped") << QVector<double> {8, 80, 25, 7, 39, 7, 1, 30, 10} << 91.8639;
 }
 
 void TestTalvo::model()
 {
     QFETCH(QVector<double>, f);
     QFETCH(double, score);
-    const double computed
-        = subjectiveWellBeingScore({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+    const double computed =
+        subjectiveWellBeingScore({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
     QVERIFY2(qAbs(computed - score) < 0.5e-4, qPrintable(QString::number(computed, 'f', 6)));
 }
 
@@ -157,16 +157,16 @@ void TestTalvo::labels()
 void TestTalvo::infoText()
 {
     MainWindow window;
-    const QTextDocument *document
-        = window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+    const QTextDocument *document =
+        window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
     QCOMPARE(document->blockCount(), 1);
     QStringList runs;
     for (QTextBlock::iterator it = document->begin().begin(); !it.atEnd(); ++it) {
         const QTextCharFormat format = it.fragment().charFormat();
         QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
         QCOMPARE(format.fontPointSize(), 16.0);
-        runs.append((format.fontWeight() > QFont::Normal ? QStringLiteral("*") : QString())
-                    + it.fragment().text());
+        runs.append((format.fontWeight() > QFont::Normal ? QStringLiteral("*") : QString()) +
+                    it.fragment().text());
     }
     QCOMPARE(runs.size(), 3);
     QCOMPARE(runs.at(0), QStringLiteral("The total score of the 20-items "));
@@ -197,21 +197,21 @@ void TestTalvo::simulation_data()
     const int info = QMessageBox::Information;
 
     QTest::newRow("worked example") << valid << done << result("46") << info;
-    QTest::newRow("lower bounds") << QStringList{"1", "10", "25", "7", "13", "1", "1", "30", "-10"}
+    QTest::newRow("lower bounds") << QStringList {"1", "10", "25", "7", "13", "1", "1", "30", "-10"}
                                   << done << result("20") << info;
-    QTest::newRow("upper bounds")
-        << QStringList{"17", "80", "120", "35", "65", "9", "55", "110", "10"} << done
-        << result("27") << info;
-    QTest::newRow("rounds up") << QStringList{"10", "50", "60", "20", "40", "5", "20", "60", "0"}
+    QTest::newRow("upper bounds") << QStringList {"17", "80", "120", "35", "65",
+                                                  "9",  "55", "110", "10"}
+                                  << done << result("27") << info;
+    QTest::newRow("rounds up") << QStringList {"10", "50", "60", "20", "40", "5", "20", "60", "0"}
                                << done << result("50") << info;
     QTest::newRow("above the info range")
-        << QStringList{"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
+        << QStringList {"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
         << info;
-    QTest::newRow("fraction") << QStringList{"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
+    QTest::newRow("fraction") << QStringList {"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
                               << done << QString() << info;
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
     QTest::newRow("first failure only")
-        << QStringList{"", "45", "200", "21", "39", "5", "28", "70", "0"} << warning << check(0)
+        << QStringList {"", "45", "200", "21", "39", "5", "28", "70", "0"} << warning << check(0)
         << warn;
 
     // One bad text per field, each kind of bad input once.

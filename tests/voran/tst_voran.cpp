@@ -1,0 +1,600 @@
+#include "bmimodel.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList fields = {
+    QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
+    QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
+    QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8"),
+};
+
+const QStringList messages = {
+    QStringLiteral("The 'Restrained eating' value out of range!"),
+    QStringLiteral("The 'Emotional eating' value out of range!"),
+    QStringLiteral("The 'External eating' value out of range!"),
+    QStringLiteral("The 'Personal standards' value out of range!"),
+    QStringLiteral("The 'Concern over mistakes, doubts about actions' value out of range!"),
+    QStringLiteral("The 'Body image dissatisfaction' value out of range!"),
+    QStringLiteral("The 'Alexithymia' value out of range!"),
+    QStringLiteral("The Body Mass Index value out of range!"),
+};
+
+const QStringList questionnaireButtons = {
+    QStringLiteral("pushButton_RES"),  QStringLiteral("pushButton_EM"),
+    QStringLiteral("pushButton_EXT"),  QStringLiteral("pushButton_PS"),
+    QStringLiteral("pushButton_MD"),   QStringLiteral("pushButton_BOD"),
+    QStringLiteral("pushButton_KELU"),
+};
+
+// The first worked example.
+const QStringList valid = {"3", "3", "3", "20", "30", "20", "60", "35"};
+
+// What one press of "Simulation" showed.
+struct SimulationRun
+{
+    BoxSnapshot box;
+    int dialogs = 0;
+    QString dialogTitle;
+    QVector<double> months;
+};
+
+SimulationRun simulate(MainWindow *window)
+{
+    SimulationRun run;
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("btnSimulation"));
+    handleModalWidgets([button]() { QTest::mouseClick(button, Qt::LeftButton); },
+                       [&run](QWidget *modal) {
+                           if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                               ++run.box.count;
+                               run.box.text = box->text();
+                               run.box.informativeText = box->informativeText();
+                               run.box.icon = box->icon();
+                               run.box.pointSize = box->font().pointSize();
+                               run.box.hasParent = box->parentWidget() != nullptr;
+                               box->defaultButton()->click();
+                               return;
+                           }
+                           ++run.dialogs;
+                           run.dialogTitle = modal->windowTitle();
+                           if (auto *chart =
+                                   modal->findChild<QAbstractItemView *>(QStringLiteral("chart"))) {
+                               const QAbstractItemModel *model = chart->model();
+                               for (int r = 0; model && r < model->rowCount(); ++r)
+                                   run.months.append(model->index(r, 1).data().toDouble());
+                           }
+                           modal->close();
+                       });
+    return run;
+}
+
+// Answers every shown row of a questionnaire: row i takes option
+// options[i % size] (1 = leftmost), clicked as a user would.
+void answer(QWidget *dialog, const QList<int> &options)
+{
+    QList<QGroupBox *> rows;
+    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
+        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
+            rows.append(row);
+    }
+    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
+    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
+    for (int i = 0; i < rows.size(); ++i) {
+        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
+        std::sort(boxes.begin(), boxes.end(),
+                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        boxes.at(options.at(i % options.size()) - 1)->click();
+    }
+}
+
+} // namespace
+
+class TestVoran : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form();
+    void labels_data();
+    void labels();
+    void infoText();
+    void layout();
+    void tabOrder();
+    void iconFiles();
+    void missingIconFiles();
+
+    void simulation_data();
+    void simulation();
+    void validSimulationOpensResult();
+    void simulationIgnoresDesktopLocale();
+    void closeEndsEventLoop_data();
+    void closeEndsEventLoop();
+
+    void questionnaire_data();
+    void questionnaire();
+    void questionnaireFreshEachTime();
+    void questionnaireScoreThenSimulation_data();
+    void questionnaireScoreThenSimulation();
+};
+
+void TestVoran::form()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("model VORAN"));
+    QCOMPARE(window.minimumSize(), QSize(780, 666));
+    QCOMPARE(window.size(), QSize(786, 666));
+    QCOMPARE(window.font().pointSize(), 12);
+    QVERIFY(window.autoFillBackground());
+    QVERIFY(!window.isAnimated());
+    QVERIFY(!window.findChild<QMenuBar *>());
+    QVERIFY(!window.findChild<QStatusBar *>());
+    QCOMPARE(window.windowIcon().pixmap(QSize(1000, 1000)).size(), QSize(369, 339));
+    QVERIFY(window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
+    for (const QString &name : fields) {
+        auto *edit = window.findChild<QLineEdit *>(name);
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!edit->validator());
+        QVERIFY(edit->inputMask().isEmpty());
+    }
+    for (const QString &name : questionnaireButtons) {
+        auto *button = window.findChild<QPushButton *>(name);
+        QVERIFY(button->text().isEmpty());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestVoran::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        {"label", "Enter the score on “Restrained eating” scale (range 1 to 5)"},
+        {"label_2", "Enter the score on “Emotional eating” scale (range 1 to 5)"},
+        {"label_3", "Enter the score on “External eating” scale (range 1 to 5)"},
+        {"label_4", "Enter the score on “Personal standards” scale (range 7 to 35)"},
+        {"label_5",
+         "Enter the score on “Concern over mistakes, doubts about actions” scale (range 13 to 65)"},
+        {"label_6", "Enter the score on “Body image dissatisfaction” scale (range 1 to 55)"},
+        {"label_7", "Enter the score on “Alexithymia” scale (range 30 to 110)"},
+        {"label_8",
+         "Enter the score on the initial Body Mass Index (BMI) (kg/m2) (range 15 to 67)"},
+        {"btnSimulation", "Simulation"},
+        {"btnClose", "Close"},
+        {"groupBox", "Info:"},
+        {"groupBox_2", "Model:"},
+        {"groupBox_3", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void TestVoran::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MainWindow window;
+    QObject *widget = window.findChild<QObject *>(name);
+    QVERIFY(widget);
+    const char *property = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
+    QCOMPARE(widget->property(property).toString(), text);
+}
+
+void TestVoran::infoText()
+{
+    MainWindow window;
+    const QTextDocument *document =
+        window.findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+    QCOMPARE(document->blockCount(), 1);
+    const QTextBlock block = document->begin();
+    QCOMPARE(block.blockFormat().topMargin(), 12.0);
+    QCOMPARE(block.blockFormat().bottomMargin(), 12.0);
+    int superscripts = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+            QCOMPARE(it.fragment().text(), QStringLiteral("2"));
+            ++superscripts;
+        }
+    }
+    QCOMPARE(superscripts, 5);
+    QCOMPARE(block.begin().fragment().text(), QString::fromUtf8("     Body mass index\u00a0(BMI)"));
+    QCOMPARE(block.begin().fragment().charFormat().fontPointSize(), 14.0);
+
+    const QString text = block.text();
+    QCOMPARE(text.count(QChar::Nbsp), 4);
+    QVERIFY(
+        text.contains(QString::fromUtf8("defines normal weight as BMI of\u00a0 18,5-24,99 kg/m")));
+    QVERIFY(text.contains(QString::fromUtf8("moderate overweight\u00a0as BMI of 25,0-29,99 kg/m")));
+    QVERIFY(text.contains(QString::fromUtf8("class I obesity\u00a0as BMI 30,0-34,99 kg/m")));
+    QVERIFY(text.contains(QStringLiteral("obesity as BMI > 40,0 kg/m")));
+    QVERIFY(text.endsWith(QStringLiteral(".") + QChar(QChar::LineSeparator) +
+                          QStringLiteral("     The user has two options: 1) to enter the "
+                                         "values of predictors directly; 2) use the on-line "
+                                         "questionnaires to obtain the real data for "
+                                         "simulation.")));
+}
+
+void TestVoran::layout()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(window.findChild<QLineEdit *>(fields.at(i))->width(), 73);
+    // The stored minimum above the maximum prevails.
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_8"))->width(), 110);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->height(), 221);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("btnClose"))->width(), 120);
+    window.resize(100, 100);
+    QCOMPARE(window.size(), QSize(780, 666));
+}
+
+void TestVoran::tabOrder()
+{
+    MainWindow window;
+    QCOMPARE(
+        objectNames(::tabOrder(&window)),
+        QStringList({"textEdit", "lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5",
+                     "lineEdit_6", "lineEdit_7", "lineEdit_8", "btnSimulation", "btnClose"}));
+}
+
+void TestVoran::iconFiles()
+{
+    // The tests run where the program's run script starts it.
+    MainWindow window;
+    for (const QString &name : questionnaireButtons)
+        QVERIFY2(!window.findChild<QPushButton *>(name)->icon().isNull(), qPrintable(name));
+    QVERIFY(!window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))->icon().isNull());
+}
+
+void TestVoran::missingIconFiles()
+{
+    QTemporaryDir empty;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path() + QStringLiteral("/")));
+    QDir(empty.path()).mkpath(QStringLiteral("a/b/c"));
+    QDir::setCurrent(empty.path() + QStringLiteral("/a/b/c"));
+    MainWindow window;
+    QDir::setCurrent(previous);
+
+    for (const QString &name : questionnaireButtons)
+        QVERIFY(window.findChild<QPushButton *>(name)->icon().isNull());
+    QVERIFY(window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))->icon().isNull());
+
+    // The blank buttons still open their questionnaires.
+    int opened = 0;
+    handleModalWidgets(
+        [&window]() {
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButton_BOD")),
+                              Qt::LeftButton);
+        },
+        [&opened](QWidget *modal) {
+            ++opened;
+            modal->close();
+        });
+    QCOMPARE(opened, 1);
+}
+
+void TestVoran::simulation_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("rejected");
+
+    QTest::newRow("all empty") << QStringList() << 0;
+    QStringList bodyFirst = valid;
+    bodyFirst[5] = QString();
+    bodyFirst[6] = QStringLiteral("200");
+    QTest::newRow("body image empty, alexithymia 200") << bodyFirst << 5;
+
+    // Each field with a value just past each bound and with each kind of text
+    // that is no number in the C locale.
+    const double lower[] = {1, 1, 1, 7, 13, 1, 30, 15};
+    const double upper[] = {5, 5, 5, 35, 65, 55, 110, 67};
+    const QStringList kinds = {"",    "   ",  "abc",   "2,5",  "nan", "NaN",
+                               "inf", "-inf", "1e400", "0x10", "5 5"};
+    for (int field = 0; field < fields.size(); ++field) {
+        QStringList bad = kinds;
+        bad << QString::number(lower[field] - 0.01) << QString::number(upper[field] + 0.01);
+        for (const QString &text : bad) {
+            QStringList texts = valid;
+            texts[field] = text;
+            QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), text)))
+                << texts << field;
+        }
+    }
+    QTest::newRow("lower bounds") << QStringList {"1", "1", "1", "7", "13", "1", "30", "15"} << -1;
+    QTest::newRow("upper bounds") << QStringList {"5", "5", "5", "35", "65", "55", "110", "67"}
+                                  << -1;
+    QTest::newRow("fractions") << QStringList {"2.5", "2", "3.2", "25", "40", "10", "50", "30"}
+                               << -1;
+}
+
+void TestVoran::simulation()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+
+    MainWindow window;
+    setFieldTexts(&window, fields, texts);
+    const QStringList before = fieldTexts(&window, fields);
+    const SimulationRun run = simulate(&window);
+
+    if (rejected < 0) {
+        QCOMPARE(run.box.count, 0);
+        QCOMPARE(run.dialogs, 1);
+    } else {
+        QCOMPARE(run.dialogs, 0);
+        QCOMPARE(run.box.count, 1);
+        QCOMPARE(run.box.text, messages.at(rejected));
+        QVERIFY(run.box.informativeText.isEmpty());
+        QCOMPARE(run.box.icon, QMessageBox::Warning);
+        QCOMPARE(run.box.pointSize, 14);
+        QVERIFY(!run.box.hasParent);
+    }
+    QCOMPARE(fieldTexts(&window, fields), before);
+}
+
+void TestVoran::validSimulationOpensResult()
+{
+    MainWindow window;
+    setFieldTexts(&window, fields, valid);
+    const SimulationRun run = simulate(&window);
+    QCOMPARE(run.dialogs, 1);
+    QCOMPARE(run.dialogTitle, QStringLiteral("A person's VORAN score"));
+
+    double month[6];
+    bmiCourse(bmiRate({3, 3, 3, 20, 30, 20, 60}).rate, 35, month);
+    QCOMPARE(run.months.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(run.months.at(i), month[i]);
+    QVERIFY(qAbs(run.months.at(0) - 34.2294) < 0.5e-4);
+
+    // The window is usable again with its fields as they were.
+    QCOMPARE(fieldTexts(&window, fields), valid);
+    QCOMPARE(simulate(&window).dialogs, 1);
+}
+
+void TestVoran::simulationIgnoresDesktopLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MainWindow window;
+    QStringList texts = valid;
+    texts[7] = QStringLiteral("35.0");
+    setFieldTexts(&window, fields, texts);
+    const SimulationRun accepted = simulate(&window);
+    texts[7] = QStringLiteral("35,0");
+    setFieldTexts(&window, fields, texts);
+    const SimulationRun rejected = simulate(&window);
+    QLocale::setDefault(previous);
+
+    QCOMPARE(accepted.dialogs, 1);
+    QVERIFY(qAbs(accepted.months.value(5) - 30.6236) < 0.5e-4);
+    QCOMPARE(rejected.box.text, messages.at(7));
+}
+
+void TestVoran::closeEndsEventLoop_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void TestVoran::closeEndsEventLoop()
+{
+    QFETCH(bool, titleBar);
+    MainWindow window;
+    const int result = runUntilClosed(&window, [&window, titleBar]() {
+        if (titleBar) {
+            QCloseEvent event;
+            QApplication::sendEvent(window.windowHandle(), &event);
+        } else {
+            QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btnClose")),
+                              Qt::LeftButton);
+        }
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(!window.isVisible());
+}
+
+void TestVoran::questionnaire_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("options");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("written");
+
+    const auto title = [](const char *scale) {
+        return QString::fromUtf8("Calculating the score on “%1” scale...")
+            .arg(QString::fromUtf8(scale));
+    };
+    QTest::newRow("restrained, all Sometimes")
+        << "pushButton_RES"
+        << "lineEdit" << title("Restrained eating") << QList<int> {3} << true << "3.00";
+    QTest::newRow("restrained, 27") << "pushButton_RES"
+                                    << "lineEdit" << title("Restrained eating")
+                                    << QList<int> {3, 3, 3, 3, 3, 3, 3, 3, 2, 1} << true << "2.70";
+    QTest::newRow("emotional, 14")
+        << "pushButton_EM"
+        << "lineEdit_2" << title("Emotional eating")
+        << QList<int> {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << true << "1.08";
+    QTest::newRow("emotional, 64")
+        << "pushButton_EM"
+        << "lineEdit_2" << title("Emotional eating")
+        << QList<int> {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5} << true << "4.92";
+    QTest::newRow("external, all Never")
+        << "pushButton_EXT"
+        << "lineEdit_3" << title("External eating") << QList<int> {1} << true << "1.00";
+    QTest::newRow("personal standards, 22") << "pushButton_PS"
+                                            << "lineEdit_4" << title("Personal standards")
+                                            << QList<int> {1, 2, 3, 4, 5, 4, 3} << true << "22.00";
+    QTest::newRow("concern, all Neutral")
+        << "pushButton_MD"
+        << "lineEdit_5" << title("Concern over mistakes, doubts about actions") << QList<int> {3}
+        << true << "39.00";
+    QTest::newRow("body image, all Never") << "pushButton_BOD"
+                                           << "lineEdit_6"
+                                           << "model VORAN" << QList<int> {1} << true << "0.00";
+    QTest::newRow("body image, 30") << "pushButton_BOD"
+                                    << "lineEdit_6"
+                                    << "model VORAN" << QList<int> {1, 2, 3, 4} << true << "30.00";
+    QTest::newRow("alexithymia, all middle") << "pushButton_KELU"
+                                             << "lineEdit_7"
+                                             << "model VORAN" << QList<int> {3} << true << "78.00";
+    QTest::newRow("restrained, answered and cancelled")
+        << "pushButton_RES"
+        << "lineEdit" << title("Restrained eating") << QList<int> {5} << false << "keep";
+    QTest::newRow("personal standards, closed")
+        << "pushButton_PS"
+        << "lineEdit_4" << title("Personal standards") << QList<int> {5} << false << "keep";
+    QTest::newRow("body image, closed") << "pushButton_BOD"
+                                        << "lineEdit_6"
+                                        << "model VORAN" << QList<int> {4} << false << "keep";
+    QTest::newRow("alexithymia, closed") << "pushButton_KELU"
+                                         << "lineEdit_7"
+                                         << "model VORAN" << QList<int> {2} << false << "keep";
+}
+
+void TestVoran::questionnaire()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, options);
+    QFETCH(bool, accept);
+    QFETCH(QString, written);
+
+    // Written with '.' even where the desktop writes decimal commas.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    MainWindow window;
+    window.show();
+    auto *edit = window.findChild<QLineEdit *>(field);
+    edit->setText(QStringLiteral("keep"));
+    QString shownTitle;
+    bool parentless = false;
+    handleModalWidgets(
+        [&window, &button]() {
+            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        },
+        [&](QWidget *modal) {
+            shownTitle = modal->windowTitle();
+            parentless = modal->parentWidget() == nullptr;
+            answer(modal, options);
+            if (accept)
+                modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            else
+                modal->close();
+        });
+    QLocale::setDefault(previous);
+
+    QCOMPARE(shownTitle, title);
+    QVERIFY(parentless);
+    QCOMPARE(edit->text(), written);
+}
+
+void TestVoran::questionnaireFreshEachTime()
+{
+    MainWindow window;
+    window.show();
+    const auto press = [&window]() {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButton_KELU")),
+                          Qt::LeftButton);
+    };
+    handleModalWidgets(press, [](QWidget *modal) {
+        answer(modal, {5});
+        modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
+             QStringLiteral("90.00"));
+
+    int checkedAtOpen = -1;
+    handleModalWidgets(press, [&checkedAtOpen](QWidget *modal) {
+        checkedAtOpen = 0;
+        for (const QCheckBox *box : modal->findChildren<QCheckBox *>())
+            checkedAtOpen += box->isChecked();
+        modal->close();
+    });
+    QCOMPARE(checkedAtOpen, 0);
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
+             QStringLiteral("90.00"));
+}
+
+void TestVoran::questionnaireScoreThenSimulation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("options");
+    QTest::addColumn<int>("rejected");
+
+    // Scores outside the field's range are written all the same and named next.
+    QTest::newRow("body image 0") << "pushButton_BOD" << QList<int> {1} << 5;
+    QTest::newRow("body image 20") << "pushButton_BOD" << QList<int> {2} << -1;
+    // Agreeing fully with the reverse-scored rows and not at all with the
+    // others gives the least score, 26; the opposite gives 130.
+    const QList<int> reversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
+    QList<int> least;
+    QList<int> most;
+    for (int row = 1; row <= 26; ++row) {
+        least.append(reversed.contains(row) ? 5 : 1);
+        most.append(reversed.contains(row) ? 1 : 5);
+    }
+    QTest::newRow("alexithymia 26") << "pushButton_KELU" << least << 6;
+    QTest::newRow("alexithymia 130") << "pushButton_KELU" << most << 6;
+    QTest::newRow("alexithymia 90") << "pushButton_KELU" << QList<int> {5} << -1;
+    QTest::newRow("alexithymia 78") << "pushButton_KELU" << QList<int> {3} << -1;
+    QTest::newRow("restrained 3") << "pushButton_RES" << QList<int> {3} << -1;
+}
+
+void TestVoran::questionnaireScoreThenSimulation()
+{
+    QFETCH(QString, button);
+    QFETCH(QList<int>, options);
+    QFETCH(int, rejected);
+
+    MainWindow window;
+    window.show();
+    setFieldTexts(&window, fields, valid);
+    handleModalWidgets(
+        [&window, &button]() {
+            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        },
+        [&options](QWidget *modal) {
+            answer(modal, options);
+            modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+    const SimulationRun run = simulate(&window);
+    if (rejected < 0) {
+        QCOMPARE(run.dialogs, 1);
+        QCOMPARE(run.box.count, 0);
+    } else {
+        QCOMPARE(run.dialogs, 0);
+        QCOMPARE(run.box.text, messages.at(rejected));
+    }
+}
+
+QTEST_MAIN(TestVoran)
+#include "tst_voran.moc"
