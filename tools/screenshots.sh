@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Retakes the README's pictures (docs/*.png) from the real programs, drawn
+# offscreen. Run from anywhere; builds what it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake -S . -B build -DSCALEMODELS_SCREENSHOTS=ON
+cmake --build build -j"$(nproc)" --target screenshots
+mkdir -p docs
+docs="$PWD/docs"
+# From voran's run folder, so that its button icons are found.
+cd build/voran/run/work
+QT_QPA_PLATFORM=offscreen ../../../tools/screenshots/screenshots "$docs"
