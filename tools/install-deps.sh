@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
-#   tools/install-deps.sh --list   prints them instead
+#   tools/install-deps.sh [package...]          also the packages named
+#   tools/install-deps.sh --list [package...]   prints them instead
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,13 @@ packages=(
     fonts-dejavu-core
 )
 
+list=false
 if [ "${1:-}" = "--list" ]; then
+    list=true
+    shift
+fi
+packages+=("$@")
+if $list; then
     echo "${packages[@]}"
     exit 0
 fi
