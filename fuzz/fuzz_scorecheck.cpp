@@ -12,9 +12,8 @@
 namespace {
 
 // Every range that a field of the three programs checks.
-const double ranges[][2] = {{1, 5},   {7, 35}, {13, 65},  {1, 55},  {30, 110},
-                            {15, 67}, {1, 17}, {10, 80},  {25, 120}, {1, 9},
-                            {-10, 10}, {40, 120}, {1, 16}};
+const double ranges[][2] = {{1, 5},   {7, 35},   {13, 65}, {1, 55},   {30, 110}, {15, 67}, {1, 17},
+                            {10, 80}, {25, 120}, {1, 9},   {-10, 10}, {40, 120}, {1, 16}};
 
 void require(bool condition)
 {
@@ -26,8 +25,8 @@ void require(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text
-        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
     bool ok = false;
     const double reading = QLocale::c().toDouble(text, &ok);
 

@@ -116,8 +116,12 @@ void TestTalvo::form()
     for (const QString &name : fields)
         QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
 
-    // The window cannot be made smaller than its minimum.
+    // The stored minimum height above the maximum prevails.
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox"))->height(), 156);
+
+    // The window cannot be made smaller than its minimum.
     window.resize(100, 100);
     QCOMPARE(window.size(), QSize(736, 590));
 }
