@@ -67,6 +67,7 @@ private slots:
     void simulation_data();
     void simulation();
     void simulationIgnoresDesktopLocale();
+    void closeEndsEventLoop_data();
     void closeEndsEventLoop();
 };
 
@@ -276,13 +277,18 @@ void TestKelu::simulationIgnoresDesktopLocale()
     QCOMPARE(logged.at(0).text, result("67.813014"));
 }
 
+void TestKelu::closeEndsEventLoop_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
 void TestKelu::closeEndsEventLoop()
 {
+    QFETCH(bool, titleBar);
     MainWindow window;
-    const int result = runUntilClosed(&window, [&window]() {
-        QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btnClose")),
-                          Qt::LeftButton);
-    });
+    const int result = runUntilClosed(&window, QStringLiteral("btnClose"), titleBar);
     QCOMPARE(result, 0);
     QVERIFY(!window.isVisible());
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -102,10 +103,17 @@ BoxSnapshot clickAndCapture(QWidget *window, const QString &button)
     return captureMessageBoxes([target]() { QTest::mouseClick(target, Qt::LeftButton); });
 }
 
-int runUntilClosed(QWidget *window, const std::function<void()> &closer)
+int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar)
 {
     window->show();
-    QTimer::singleShot(0, window, closer);
+    QTimer::singleShot(0, window, [window, closeButton, titleBar]() {
+        if (titleBar) {
+            QCloseEvent event;
+            QApplication::sendEvent(window->windowHandle(), &event);
+        } else {
+            QTest::mouseClick(window->findChild<QAbstractButton *>(closeButton), Qt::LeftButton);
+        }
+    });
     // Ends the loop should closing the window not do so, so that a fault
     // fails the test instead of hanging it.
     QTimer guard;

@@ -44,9 +44,10 @@ QStringList fieldTexts(QWidget *window, const QStringList &names);
 // message boxes that the click opens.
 BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
 
-// Runs the event loop with window shown, closes it with closer and returns
-// the event loop's result.
-int runUntilClosed(QWidget *window, const std::function<void()> &closer);
+// Runs the event loop with window shown, closes the window as a user would,
+// with its button named closeButton or, when titleBar is set, through the
+// title bar, and returns the event loop's result.
+int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar);
 
 // The object names of widgets.
 QStringList objectNames(const QList<QWidget *> &widgets);

@@ -405,15 +405,7 @@ void TestVoran::closeEndsEventLoop()
 {
     QFETCH(bool, titleBar);
     MainWindow window;
-    const int result = runUntilClosed(&window, [&window, titleBar]() {
-        if (titleBar) {
-            QCloseEvent event;
-            QApplication::sendEvent(window.windowHandle(), &event);
-        } else {
-            QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btnClose")),
-                              Qt::LeftButton);
-        }
-    });
+    const int result = runUntilClosed(&window, QStringLiteral("btnClose"), titleBar);
     QCOMPARE(result, 0);
     QVERIFY(!window.isVisible());
 }
