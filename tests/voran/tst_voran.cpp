@@ -264,8 +264,12 @@ void TestVoran::iconFiles()
     // The tests run where the program's run script starts it.
     MainWindow window;
     for (const QString &name : questionnaireButtons)
-        QVERIFY2(!window.findChild<QPushButton *>(name)->icon().isNull(), qPrintable(name));
-    QVERIFY(!window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))->icon().isNull());
+        QVERIFY2(!window.findChild<QPushButton *>(name)->icon().pixmap(16).isNull(),
+                 qPrintable(name));
+    QVERIFY(!window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))
+                 ->icon()
+                 .pixmap(16)
+                 .isNull());
 }
 
 void TestVoran::missingIconFiles()
@@ -278,9 +282,13 @@ void TestVoran::missingIconFiles()
     MainWindow window;
     QDir::setCurrent(previous);
 
+    // An icon made from a missing file draws nothing.
     for (const QString &name : questionnaireButtons)
-        QVERIFY(window.findChild<QPushButton *>(name)->icon().isNull());
-    QVERIFY(window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))->icon().isNull());
+        QVERIFY(window.findChild<QPushButton *>(name)->icon().pixmap(16).isNull());
+    QVERIFY(window.findChild<QAbstractButton *>(QStringLiteral("btnClose"))
+                ->icon()
+                .pixmap(16)
+                .isNull());
 
     // The blank buttons still open their questionnaires.
     int opened = 0;
