@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -28,27 +27,31 @@ void handleModalWidgets(const std::function<void()> &action,
     poll.stop();
 }
 
+void readAndClose(QMessageBox *box, BoxSnapshot *snapshot)
+{
+    if (snapshot->count++ == 0) {
+        snapshot->text = box->text();
+        snapshot->informativeText = box->informativeText();
+        snapshot->icon = box->icon();
+        snapshot->pointSize = box->font().pointSize();
+        snapshot->hasParent = box->parentWidget() != nullptr;
+        snapshot->windowTitle = box->windowTitle();
+    }
+    const QList<QAbstractButton *> buttons = box->buttons();
+    if (!buttons.isEmpty())
+        buttons.first()->click();
+    else
+        box->close();
+}
+
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action)
 {
     BoxSnapshot snapshot;
     handleModalWidgets(action, [&snapshot](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        if (snapshot.count++ == 0) {
-            snapshot.text = box->text();
-            snapshot.informativeText = box->informativeText();
-            snapshot.icon = box->icon();
-            snapshot.pointSize = box->font().pointSize();
-            snapshot.hasParent = box->parentWidget() != nullptr;
-            snapshot.windowTitle = box->windowTitle();
-        }
-        if (QAbstractButton *button = box->defaultButton())
-            button->click();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            readAndClose(box, &snapshot);
         else
-            box->close();
+            modal->close();
     });
     return snapshot;
 }

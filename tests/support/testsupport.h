@@ -21,6 +21,10 @@ struct BoxSnapshot
     QString windowTitle;
 };
 
+// Adds what box shows to snapshot (the first box counted is kept) and closes
+// it with its button, as a user would.
+void readAndClose(QMessageBox *box, BoxSnapshot *snapshot);
+
 // Runs action; every modal message box it opens is read (the first one is
 // kept) and closed with its default button, as a user would.
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action);

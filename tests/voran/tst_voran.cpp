@@ -66,13 +66,7 @@ SimulationRun simulate(MainWindow *window)
     handleModalWidgets([button]() { QTest::mouseClick(button, Qt::LeftButton); },
                        [&run](QWidget *modal) {
                            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                               ++run.box.count;
-                               run.box.text = box->text();
-                               run.box.informativeText = box->informativeText();
-                               run.box.icon = box->icon();
-                               run.box.pointSize = box->font().pointSize();
-                               run.box.hasParent = box->parentWidget() != nullptr;
-                               box->defaultButton()->click();
+                               readAndClose(box, &run.box);
                                return;
                            }
                            ++run.dialogs;
