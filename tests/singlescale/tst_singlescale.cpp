@@ -22,8 +22,7 @@ QVector<int> sameAnswer(int rows, int option)
 
 const QVector<int> keluReversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
 
-// Strongly agree (5) on the reversed rows and strongly disagree (1) elsewhere,
-// or the other way round.
+// One answer on the ten reverse-scored rows and another on the other sixteen.
 QVector<int> keluSplit(int onReversed, int onOthers)
 {
     QVector<int> answers(26, onOthers);
