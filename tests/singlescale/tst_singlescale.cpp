@@ -1,0 +1,519 @@
+#include "questionnairesheet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QVector<int> sameAnswer(int rows, int option)
+{
+    return QVector<int>(rows, option);
+}
+
+const QVector<int> keluReversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
+
+// One answer on the ten reverse-scored rows and another on the other sixteen.
+QVector<int> keluSplit(int onReversed, int onOthers)
+{
+    QVector<int> answers(26, onOthers);
+    for (int row : keluReversed)
+        answers[row - 1] = onReversed;
+    return answers;
+}
+
+QVector<int> onlyRow(int rows, int row, int option)
+{
+    QVector<int> answers(rows, 0);
+    answers[row - 1] = option;
+    return answers;
+}
+
+QVector<int> allBut(int rows, int open, int option)
+{
+    QVector<int> answers(rows, option);
+    answers[open - 1] = 0;
+    return answers;
+}
+
+} // namespace
+
+class TestSingleScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDialog_data();
+    void newDialog();
+    void score_data();
+    void score();
+    void rowWeights_data();
+    void rowWeights();
+    void lastRowEnablesButtons_data();
+    void lastRowEnablesButtons();
+    void answersWithinOneRow_data();
+    void answersWithinOneRow();
+    void everyBoxReachesSlotOnce_data();
+    void everyBoxReachesSlotOnce();
+    void slotOrder_data();
+    void slotOrder();
+    void exec_data();
+    void exec();
+    void rowForm_data();
+    void rowForm();
+    void header_data();
+    void header();
+
+private:
+    void kinds();
+};
+
+void TestSingleScale::kinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("body image") << "bod";
+    QTest::newRow("alexithymia") << "kelu";
+}
+
+void TestSingleScale::newDialog_data()
+{
+    kinds();
+}
+
+void TestSingleScale::newDialog()
+{
+    QFETCH(QString, kind);
+    QuestionnaireSheet sheet(kind);
+
+    QCOMPARE(sheet.dialog()->windowTitle(), QStringLiteral("model VORAN"));
+    QCOMPARE(sheet.dialog()->findChildren<QCheckBox *>().size(),
+             sheet.rowCount() * sheet.optionCount());
+    QCOMPARE(sheet.checkedCount(), 0);
+    QVERIFY(!sheet.isComplete());
+    QCOMPARE(sheet.score(), 0);
+    QVERIFY(!sheet.buttonBox()->isEnabled());
+    QVERIFY(!sheet.okButton()->isEnabled());
+    QVERIFY(!sheet.cancelButton()->isEnabled());
+}
+
+void TestSingleScale::score_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVector<int>>("answers");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("bod never") << "bod" << sameAnswer(20, 1) << 0;
+    QTest::newRow("bod occasionally") << "bod" << sameAnswer(20, 2) << 20;
+    QTest::newRow("bod often") << "bod" << sameAnswer(20, 3) << 40;
+    QTest::newRow("bod always") << "bod" << sameAnswer(20, 4) << 60;
+    QVector<int> cycling;
+    for (int r = 0; r < 20; ++r)
+        cycling << r % 4 + 1;
+    QTest::newRow("bod options in turn") << "bod" << cycling << 30;
+    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 20, 4) << 3;
+
+    QTest::newRow("kelu strongly disagree") << "kelu" << sameAnswer(26, 1) << 66;
+    QTest::newRow("kelu moderately disagree") << "kelu" << sameAnswer(26, 2) << 72;
+    QTest::newRow("kelu neither") << "kelu" << sameAnswer(26, 3) << 78;
+    QTest::newRow("kelu moderately agree") << "kelu" << sameAnswer(26, 4) << 84;
+    QTest::newRow("kelu strongly agree") << "kelu" << sameAnswer(26, 5) << 90;
+    QTest::newRow("kelu minimum") << "kelu" << keluSplit(5, 1) << 26;
+    QTest::newRow("kelu maximum") << "kelu" << keluSplit(1, 5) << 130;
+    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 1, 1) << 5;
+    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 2, 1) << 1;
+}
+
+void TestSingleScale::score()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVector<int>, answers);
+    QFETCH(int, expected);
+    QuestionnaireSheet sheet(kind);
+
+    sheet.answerRows(answers);
+
+    QCOMPARE(sheet.score(), expected);
+    QCOMPARE(sheet.isComplete(), !answers.contains(0));
+}
+
+void TestSingleScale::rowWeights_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("weight");
+
+    for (int r = 1; r <= 20; ++r) {
+        for (int o : {1, 4})
+            QTest::addRow("bod row %d option %d", r, o) << "bod" << r << o << o - 1;
+    }
+    for (int r = 1; r <= 26; ++r) {
+        const bool reversed = keluReversed.contains(r);
+        for (int o : {1, 5})
+            QTest::addRow("kelu row %d option %d", r, o)
+                << "kelu" << r << o << (reversed ? 6 - o : o);
+    }
+}
+
+void TestSingleScale::rowWeights()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(int, option);
+    QFETCH(int, weight);
+    QuestionnaireSheet sheet(kind);
+
+    sheet.click(row, option);
+
+    QCOMPARE(sheet.score(), weight);
+}
+
+void TestSingleScale::lastRowEnablesButtons_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("lastRow");
+
+    for (int r = 1; r <= 20; ++r)
+        QTest::addRow("bod, row %d last", r) << "bod" << r;
+    for (int r = 1; r <= 26; ++r)
+        QTest::addRow("kelu, row %d last", r) << "kelu" << r;
+}
+
+void TestSingleScale::lastRowEnablesButtons()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, lastRow);
+    QuestionnaireSheet sheet(kind);
+    sheet.dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.dialog()));
+
+    // Bottom up, so the order differs from the form's.
+    for (int r = sheet.rowCount(); r >= 1; --r) {
+        if (r == lastRow)
+            continue;
+        sheet.click(r, r % sheet.optionCount() + 1);
+        QVERIFY(!sheet.isComplete());
+        QVERIFY(!sheet.okButton()->isEnabled());
+        QVERIFY(!sheet.cancelButton()->isEnabled());
+    }
+
+    sheet.click(lastRow, sheet.optionCount());
+
+    QVERIFY(sheet.isComplete());
+    QVERIFY(sheet.okButton()->isEnabled());
+    QVERIFY(sheet.cancelButton()->isEnabled());
+}
+
+void TestSingleScale::answersWithinOneRow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("bod row 1") << "bod" << 1 << 1 << 4;
+    QTest::newRow("bod row 10") << "bod" << 10 << 3 << 2;
+    QTest::newRow("bod row 20") << "bod" << 20 << 4 << 1;
+    QTest::newRow("kelu row 1") << "kelu" << 1 << 1 << 5;
+    QTest::newRow("kelu row 13") << "kelu" << 13 << 2 << 3;
+    QTest::newRow("kelu row 26") << "kelu" << 26 << 5 << 1;
+}
+
+void TestSingleScale::answersWithinOneRow()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QuestionnaireSheet sheet(kind);
+    const int neighbour = row == 1 ? 2 : row - 1;
+    sheet.click(neighbour, 2);
+
+    sheet.click(row, first);
+    sheet.click(row, first);
+    QCOMPARE(sheet.answer(row), first);
+    QCOMPARE(sheet.checkedCount(), 2);
+
+    sheet.click(row, second);
+    QCOMPARE(sheet.answer(row), second);
+    QCOMPARE(sheet.checkedCount(), 2);
+    QCOMPARE(sheet.answer(neighbour), 2);
+    QVERIFY(!sheet.okButton()->isEnabled());
+
+    // Once complete, moving an answer keeps it complete.
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        if (r != row && r != neighbour)
+            sheet.click(r, 1);
+    }
+    QVERIFY(sheet.okButton()->isEnabled());
+    sheet.click(row, first);
+    sheet.click(row, first);
+    QCOMPARE(sheet.answer(row), first);
+    QCOMPARE(sheet.checkedCount(), sheet.rowCount());
+    QVERIFY(sheet.okButton()->isEnabled());
+}
+
+void TestSingleScale::everyBoxReachesSlotOnce_data()
+{
+    kinds();
+}
+
+void TestSingleScale::everyBoxReachesSlotOnce()
+{
+    QFETCH(QString, kind);
+    QuestionnaireSheet sheet(kind);
+    QDialogButtonBox *buttons = sheet.buttonBox();
+
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        for (int o = 1; o <= sheet.optionCount(); ++o) {
+            QCheckBox *b = sheet.box(r, o);
+            QVERIFY2(b, qPrintable(QStringLiteral("row %1 option %2").arg(r).arg(o)));
+            QCOMPARE(ReceiverCount::of(b, SIGNAL(clicked(bool))), 1);
+
+            // Rows fill in order, so only the last row completes the form.
+            // Set the buttons the wrong way first: only the slot can mend them.
+            const bool complete = r == sheet.rowCount();
+            buttons->setEnabled(!complete);
+            sheet.click(r, o);
+            QVERIFY2(buttons->isEnabled() == complete,
+                     qPrintable(QStringLiteral("row %1 option %2").arg(r).arg(o)));
+        }
+    }
+}
+
+void TestSingleScale::slotOrder_data()
+{
+    kinds();
+}
+
+void TestSingleScale::slotOrder()
+{
+    QFETCH(QString, kind);
+    QuestionnaireSheet sheet(kind);
+    const QMetaObject *meta = sheet.dialog()->metaObject();
+    const int first = meta->methodOffset();
+
+    QCOMPARE(meta->methodCount() - first, 2);
+    QCOMPARE(meta->method(first).methodSignature(), QByteArrayLiteral("on_buttonBox_accepted()"));
+    QCOMPARE(meta->method(first + 1).methodSignature(),
+             QByteArrayLiteral("on_checkBox_11_clicked()"));
+    for (int i = first; i < first + 2; ++i) {
+        QCOMPARE(meta->method(i).methodType(), QMetaMethod::Slot);
+        QCOMPARE(meta->method(i).access(), QMetaMethod::Private);
+    }
+    QCOMPARE(meta->propertyCount(), meta->propertyOffset());
+}
+
+void TestSingleScale::exec_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVector<int>>("answers");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("score");
+
+    const int accepted = QDialog::Accepted;
+    const int rejected = QDialog::Rejected;
+    QTest::newRow("bod complete, OK") << "bod" << sameAnswer(20, 4) << "ok" << accepted << 60;
+    QTest::newRow("bod complete, Cancel")
+        << "bod" << sameAnswer(20, 4) << "cancel" << rejected << 60;
+    QTest::newRow("bod complete, Escape")
+        << "bod" << sameAnswer(20, 2) << "escape" << rejected << 20;
+    QTest::newRow("bod one short, OK") << "bod" << allBut(20, 3, 2) << "ok" << rejected << 19;
+    QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << "escape" << rejected << 0;
+    QTest::newRow("bod new, window closed") << "bod" << QVector<int>() << "close" << rejected << 0;
+    QTest::newRow("kelu complete, OK") << "kelu" << keluSplit(1, 5) << "ok" << accepted << 130;
+    QTest::newRow("kelu complete, Cancel")
+        << "kelu" << sameAnswer(26, 3) << "cancel" << rejected << 78;
+    QTest::newRow("kelu one short, OK") << "kelu" << allBut(26, 26, 2) << "ok" << rejected << 70;
+    QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << "escape" << rejected << 0;
+}
+
+void TestSingleScale::exec()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVector<int>, answers);
+    QFETCH(QString, close);
+    QFETCH(int, result);
+    QFETCH(int, score);
+    QuestionnaireSheet sheet(kind);
+
+    bool wasModal = false;
+    bool leftOpen = false;
+    QTimer::singleShot(0, sheet.dialog(), [&] {
+        wasModal = QApplication::activeModalWidget() == sheet.dialog();
+        sheet.answerRows(answers);
+        if (close == QLatin1String("ok")) {
+            QTest::mouseClick(sheet.okButton(), Qt::LeftButton);
+            // A disabled OK does nothing; the user can still back out.
+            if (sheet.dialog()->isVisible() && !sheet.okButton()->isEnabled())
+                sheet.pressEscape();
+        } else if (close == QLatin1String("cancel")) {
+            QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
+        } else if (close == QLatin1String("escape")) {
+            sheet.pressEscape();
+        } else {
+            sheet.dialog()->close();
+        }
+        // Never leave the test hanging in exec().
+        leftOpen = sheet.dialog()->isVisible();
+        if (leftOpen)
+            sheet.dialog()->done(-1);
+    });
+
+    const int got = sheet.dialog()->exec();
+
+    QVERIFY(wasModal);
+    QVERIFY(!leftOpen);
+    QCOMPARE(got, result);
+    QCOMPARE(sheet.score(), score);
+}
+
+void TestSingleScale::rowForm_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rowLayout");
+    QTest::addColumn<QString>("numberLabel");
+    QTest::addColumn<QString>("grid");
+
+    const char *bodLayouts[] = {"",    "_2",  "_3",  "_4",  "_5",  "_7",  "_12",
+                                "_9",  "_11", "_10", "_8",  "_17", "_14", "_16",
+                                "_15", "_13", "_22", "_19", "_21", "_20"};
+    for (int r = 1; r <= 20; ++r) {
+        const QString suffix = QString::fromLatin1(bodLayouts[r - 1]);
+        QTest::addRow("bod row %d", r) << "bod" << r << "horizontalLayout" + suffix
+                                       << "ql0" + suffix << QStringLiteral("gridLayout_%1").arg(r);
+    }
+
+    const char *keluNames[][3] = {
+        {"_3", "", "_31"},     {"", "_2", "_32"},     {"_4", "_3", "_26"},   {"_5", "_4", ""},
+        {"_6", "_5", "_2"},    {"_7", "_7", "_3"},    {"_8", "_12", "_5"},   {"_9", "_9", "_6"},
+        {"_10", "_11", "_7"},  {"_11", "_10", "_8"},  {"_12", "_8", "_9"},   {"_13", "_17", "_10"},
+        {"_14", "_14", "_11"}, {"_15", "_16", "_12"}, {"_16", "_15", "_13"}, {"_17", "_13", "_4"},
+        {"_18", "_22", "_15"}, {"_19", "_19", "_16"}, {"_20", "_21", "_17"}, {"_21", "_20", "_18"},
+        {"_22", "_23", "_19"}, {"_23", "_24", "_20"}, {"_24", "_25", "_22"}, {"_25", "_26", "_23"},
+        {"_26", "_27", "_24"}, {"_27", "_28", "_25"}};
+    for (int r = 1; r <= 26; ++r) {
+        const auto &n = keluNames[r - 1];
+        QTest::addRow("kelu row %d", r)
+            << "kelu" << r << "horizontalLayout" + QString::fromLatin1(n[0])
+            << "ql0" + QString::fromLatin1(n[1]) << "gridLayout" + QString::fromLatin1(n[2]);
+    }
+}
+
+void TestSingleScale::rowForm()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(QString, rowLayout);
+    QFETCH(QString, numberLabel);
+    QFETCH(QString, grid);
+    QuestionnaireSheet sheet(kind);
+
+    auto *group = sheet.dialog()->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row));
+    QVERIFY(group);
+    QVERIFY(group->title().isEmpty());
+    QVERIFY(qobject_cast<QHBoxLayout *>(group->layout()));
+    QCOMPARE(group->layout()->objectName(), rowLayout);
+
+    auto *number = group->findChild<QLabel *>(numberLabel, Qt::FindDirectChildrenOnly);
+    QVERIFY(number);
+    QCOMPARE(number->text(), QString::number(row));
+    QCOMPARE(number->font().pointSize(), kind == QLatin1String("bod") ? 12 : 11);
+    QString questionName = numberLabel;
+    questionName.remove(1, 1);
+    auto *question = group->findChild<QLabel *>(questionName, Qt::FindDirectChildrenOnly);
+    QVERIFY(question);
+    QVERIFY(question->wordWrap());
+    QVERIFY(question->text().size() > 10);
+
+    auto *answers = group->layout()->findChild<QGridLayout *>(grid);
+    QVERIFY(answers);
+    for (int o = 1; o <= sheet.optionCount(); ++o) {
+        QCheckBox *b = sheet.box(row, o);
+        QCOMPARE(b->parentWidget(), group);
+        QCOMPARE(answers->itemAtPosition(0, o - 1)->widget(), b);
+        QVERIFY(b->autoExclusive());
+        QVERIFY(b->text().isEmpty());
+    }
+
+    // Even rows are white; from row 6 on the whole palette is set.
+    QCOMPARE(group->autoFillBackground(), row % 2 == 0);
+    if (row % 2 == 0) {
+        QCOMPARE(group->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(group->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(group->palette().color(QPalette::Disabled, QPalette::Mid) == QColor(170, 170, 170),
+                 row >= 6);
+    }
+}
+
+void TestSingleScale::header_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QStringList>("columns");
+
+    QTest::newRow("body image")
+        << "bod"
+        << "How good is your body image?"
+        << "Instructions: For each item, please select the option that best reflects your opinion."
+        << 73 << QStringList {"label=\u2116",         "label_3=Questions", "label_2=Never",
+                              "label_5=Occasionally", "label_7=Often",     "label_6=Always"};
+    QTest::newRow("alexithymia") << "kelu"
+                                 << "Toronto Alexithymia Scale (TAS-26)"
+                                 << "Instructions: " << 93
+                                 << QStringList {"label=\u2116",
+                                                 "label_3=Questions",
+                                                 "label_2=Strongly disagree",
+                                                 "label_5=Moderately disagree",
+                                                 "label_7=Neither disagree or agree",
+                                                 "label_6=Moderately agree",
+                                                 "label_8=Strongly agree"};
+}
+
+void TestSingleScale::header()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, instruction);
+    QFETCH(int, height);
+    QFETCH(QStringList, columns);
+    QuestionnaireSheet sheet(kind);
+    sheet.dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.dialog()));
+
+    auto *text = sheet.dialog()->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(text);
+    QVERIFY(!text->isReadOnly());
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], title);
+    QVERIFY2(lines[1].startsWith(instruction), qPrintable(lines[1]));
+    // The body-image header's minimum height is above its maximum: the minimum wins.
+    QCOMPARE(text->height(), height);
+
+    auto *head = sheet.dialog()->findChild<QGroupBox *>(QStringLiteral("groupBox"));
+    QVERIFY(head->autoFillBackground());
+    QCOMPARE(head->palette().color(QPalette::Window), QColor(129, 228, 255));
+    for (const QString &column : columns) {
+        const QString name = column.section(QLatin1Char('='), 0, 0);
+        auto *label = head->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), column.section(QLatin1Char('='), 1));
+    }
+}
+
+QTEST_MAIN(TestSingleScale)
+#include "tst_singlescale.moc"

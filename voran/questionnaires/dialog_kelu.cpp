@@ -1,0 +1,91 @@
+#include "dialog_kelu.h"
+#include "ui_dialog_kelu.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int rowCount = 26;
+constexpr int optionCount = 5;
+
+// Rows, counted from 1, on which agreeing shows awareness of one's feelings.
+const int reverseScoredRows[] = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
+
+using AnswerBox = QCheckBox *Ui::Dialog_kelu::*;
+
+#define KELU_ROW(r)                                                                                \
+    {                                                                                              \
+        &Ui::Dialog_kelu::checkBox_##r##1, &Ui::Dialog_kelu::checkBox_##r##2,                      \
+            &Ui::Dialog_kelu::checkBox_##r##3, &Ui::Dialog_kelu::checkBox_##r##4,                  \
+            &Ui::Dialog_kelu::checkBox_##r##5                                                      \
+    }
+
+// The answer boxes by row and option, both counted from 0.
+const AnswerBox answerBoxes[rowCount][optionCount] = {
+    KELU_ROW(1),  KELU_ROW(2),  KELU_ROW(3),  KELU_ROW(4),  KELU_ROW(5),  KELU_ROW(6),
+    KELU_ROW(7),  KELU_ROW(8),  KELU_ROW(9),  KELU_ROW(10), KELU_ROW(11), KELU_ROW(12),
+    KELU_ROW(13), KELU_ROW(14), KELU_ROW(15), KELU_ROW(16), KELU_ROW(17), KELU_ROW(18),
+    KELU_ROW(19), KELU_ROW(20), KELU_ROW(21), KELU_ROW(22), KELU_ROW(23), KELU_ROW(24),
+    KELU_ROW(25), KELU_ROW(26)};
+
+#undef KELU_ROW
+
+} // namespace
+
+Dialog_kelu::Dialog_kelu(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Dialog_kelu)
+{
+    ui->setupUi(this);
+
+    for (auto &row : weight) {
+        for (int o = 0; o < optionCount; ++o)
+            row[o] = o + 1;
+    }
+    for (int row : reverseScoredRows) {
+        for (int o = 0; o < optionCount; ++o)
+            weight[row - 1][o] = optionCount - o;
+    }
+
+    // checkBox_11 already reaches the slot through its name.
+    for (int i = 0; i < rowCount; ++i) {
+        for (int o = (i == 0 ? 1 : 0); o < optionCount; ++o)
+            connect(ui->*answerBoxes[i][o], &QCheckBox::clicked, this,
+                    &Dialog_kelu::on_checkBox_11_clicked);
+    }
+
+    ui->buttonBox->setEnabled(isComplete());
+}
+
+Dialog_kelu::~Dialog_kelu()
+{
+    delete ui;
+}
+
+int Dialog_kelu::score() const
+{
+    int sum = 0;
+    for (int i = 0; i < rowCount; ++i) {
+        for (int o = 0; o < optionCount; ++o) {
+            if ((ui->*answerBoxes[i][o])->isChecked())
+                sum += weight[i][o];
+        }
+    }
+    return sum;
+}
+
+bool Dialog_kelu::isComplete() const
+{
+    const auto checked = [this](AnswerBox box) { return (ui->*box)->isChecked(); };
+    return std::all_of(std::begin(answerBoxes), std::end(answerBoxes), [&](const auto &row) {
+        return std::any_of(std::begin(row), std::end(row), checked);
+    });
+}
+
+void Dialog_kelu::on_buttonBox_accepted() { }
+
+void Dialog_kelu::on_checkBox_11_clicked()
+{
+    ui->buttonBox->setEnabled(isComplete());
+}
