@@ -15,6 +15,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace QuestionnaireTest {
@@ -136,6 +139,55 @@ inline QStringList ownSlots(const QMetaObject &meta)
                                                             : QStringLiteral(" private"));
     }
     return out;
+}
+
+// Data-driven form checks shared by both questionnaires; each reads the
+// current row of its test's table.
+
+// Columns "name" and "className": the form holds that object.
+template<class Questionnaire>
+void verifyFormObject()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+
+    Questionnaire dialog(nullptr);
+    QCOMPARE(dialog.objectName(), QString::fromLatin1(Questionnaire::staticMetaObject.className()));
+    const QObject *object = dialog.template findChild<QObject *>(name);
+    QVERIFY(object);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+}
+
+// Columns "name" and "text": a column header label and its text.
+template<class Questionnaire>
+void verifyColumnHeader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    Questionnaire dialog(nullptr);
+    const QLabel *label = dialog.template findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+}
+
+inline QTextDocument *headerDocument(const QWidget *dialog)
+{
+    return dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+}
+
+// The editable header: a bold title line in the house colour over one more line.
+inline void verifyHeaderTitle(const QWidget *dialog, const QString &title)
+{
+    QVERIFY(!dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
+    const QTextDocument *document = headerDocument(dialog);
+    QCOMPARE(document->blockCount(), 2);
+    const QTextBlock block = document->firstBlock();
+    QCOMPARE(block.text(), title);
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    QCOMPARE(format.fontPointSize(), 18.0);
+    QVERIFY(format.fontWeight() > QFont::Normal);
+    QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
 }
 
 } // namespace QuestionnaireTest

@@ -318,14 +318,7 @@ void TestEatingQuestionnaire::formNames_data()
 
 void TestEatingQuestionnaire::formNames()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-
-    Dialog dialog(nullptr);
-    QCOMPARE(dialog.objectName(), QStringLiteral("Dialog"));
-    const QObject *object = dialog.findChild<QObject *>(name);
-    QVERIFY(object);
-    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    verifyFormObject<Dialog>();
 }
 
 void TestEatingQuestionnaire::columnHeaders_data()
@@ -350,31 +343,17 @@ void TestEatingQuestionnaire::columnHeaders_data()
 
 void TestEatingQuestionnaire::columnHeaders()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
-    Dialog dialog(nullptr);
-    const QLabel *label = dialog.findChild<QLabel *>(name);
-    QVERIFY(label);
-    QCOMPARE(label->text(), text);
+    verifyColumnHeader<Dialog>();
 }
 
 void TestEatingQuestionnaire::header()
 {
     Dialog dialog(nullptr);
-    const QTextEdit *edit = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
-    QVERIFY(!edit->isReadOnly());
-    const QTextDocument *document = edit->document();
-    QCOMPARE(document->blockCount(), 2);
+    verifyHeaderTitle(&dialog, QStringLiteral("The Dutch Eating Behaviour Questionnaire (DEBQ)"));
+    if (QTest::currentTestFailed())
+        return;
 
-    const QTextBlock title = document->firstBlock();
-    QCOMPARE(title.text(), QStringLiteral("The Dutch Eating Behaviour Questionnaire (DEBQ)"));
-    const QTextCharFormat titleFormat = title.begin().fragment().charFormat();
-    QCOMPARE(titleFormat.fontPointSize(), 18.0);
-    QVERIFY(titleFormat.fontWeight() > QFont::Normal);
-    QCOMPARE(titleFormat.foreground().color(), QColor(0x00, 0x55, 0x7f));
-
-    const QTextBlock instruction = title.next();
+    const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
     QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
     QVERIFY(instruction.text().endsWith(QLatin1Char('.')));
     QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);

@@ -411,14 +411,7 @@ void TestPerfectionismQuestionnaire::formNames_data()
 
 void TestPerfectionismQuestionnaire::formNames()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-
-    Dialog_mps dialog(nullptr);
-    QCOMPARE(dialog.objectName(), QStringLiteral("Dialog_mps"));
-    const QObject *object = dialog.findChild<QObject *>(name);
-    QVERIFY(object);
-    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    verifyFormObject<Dialog_mps>();
 }
 
 void TestPerfectionismQuestionnaire::columnHeaders_data()
@@ -443,31 +436,17 @@ void TestPerfectionismQuestionnaire::columnHeaders_data()
 
 void TestPerfectionismQuestionnaire::columnHeaders()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
-    Dialog_mps dialog(nullptr);
-    const QLabel *label = dialog.findChild<QLabel *>(name);
-    QVERIFY(label);
-    QCOMPARE(label->text(), text);
+    verifyColumnHeader<Dialog_mps>();
 }
 
 void TestPerfectionismQuestionnaire::header()
 {
     Dialog_mps dialog(nullptr);
-    const QTextEdit *edit = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
-    QVERIFY(!edit->isReadOnly());
-    const QTextDocument *document = edit->document();
-    QCOMPARE(document->blockCount(), 2);
+    verifyHeaderTitle(&dialog, QStringLiteral("Multidimensional Perfectionism Scale (MPS-FROST)"));
+    if (QTest::currentTestFailed())
+        return;
 
-    const QTextBlock title = document->firstBlock();
-    QCOMPARE(title.text(), QStringLiteral("Multidimensional Perfectionism Scale (MPS-FROST)"));
-    const QTextCharFormat titleFormat = title.begin().fragment().charFormat();
-    QCOMPARE(titleFormat.fontPointSize(), 18.0);
-    QVERIFY(titleFormat.fontWeight() > QFont::Normal);
-    QCOMPARE(titleFormat.foreground().color(), QColor(0x00, 0x55, 0x7f));
-
-    const QTextBlock instruction = title.next();
+    const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
     QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
     QVERIFY(instruction.text().endsWith(QStringLiteral(". ")));
     QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
