@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaMethod>
@@ -139,6 +140,24 @@ inline QStringList ownSlots(const QMetaObject &meta)
                                                             : QStringLiteral(" private"));
     }
     return out;
+}
+
+// The layout item holds the row's answer grid of that name: its five boxes
+// in options order, text-less, auto-exclusive children of the row's group box.
+inline void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name)
+{
+    QVERIFY(item);
+    const QGridLayout *boxes = qobject_cast<QGridLayout *>(item->layout());
+    QVERIFY(boxes);
+    QCOMPARE(boxes->objectName(), name);
+    for (int option = 1; option <= 5; ++option) {
+        QCheckBox *box = answerBox(dialog, row, option);
+        QVERIFY(box);
+        QCOMPARE(boxes->itemAtPosition(0, option - 1)->widget(), box);
+        QCOMPARE(box->parent(), rowGroupBox(dialog, row));
+        QVERIFY(box->autoExclusive());
+        QVERIFY(box->text().isEmpty());
+    }
 }
 
 // Data-driven form checks shared by both questionnaires; each reads the

@@ -1,6 +1,7 @@
 #include "dialog.h"
 #include "questionnairetest.h"
 
+#include <QHBoxLayout>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -43,7 +44,8 @@ private slots:
     void answerMovesWithinRow_data();
     void answerMovesWithinRow();
     void secondSetupKeepsAnswers();
-    void answerBoxesFormRowGroups();
+    void rowLayouts_data();
+    void rowLayouts();
     void boxesReachSlotOnce_data();
     void boxesReachSlotOnce();
     void slotOrder();
@@ -202,17 +204,47 @@ void TestEatingQuestionnaire::secondSetupKeepsAnswers()
     QCOMPARE(dialog.score(), 15);
 }
 
-void TestEatingQuestionnaire::answerBoxesFormRowGroups()
+void TestEatingQuestionnaire::rowLayouts_data()
 {
-    Dialog dialog(nullptr);
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rowLayout");
+    QTest::addColumn<QString>("answerGrid");
+
+    const char *const grids[rowCount] = {
+        "gridLayout1",  "gridLayout_2",   "gridLayout_3",  "gridLayout_4", "gridLayout_5",
+        "gridLayout_6", "gridLayout_7",   "gridLayout_8",  "gridLayout_9", "gridLayout_A",
+        "gridLayout_B", "gridLayout_B_2", "gridLayout_B_3"};
     for (int row = 1; row <= rowCount; ++row) {
-        for (int option = 1; option <= 5; ++option) {
-            QCheckBox *box = answerBox(&dialog, row, option);
-            QVERIFY(box);
-            QCOMPARE(box->parent(), rowGroupBox(&dialog, row));
-            QVERIFY(box->autoExclusive());
-            QVERIFY(box->text().isEmpty());
-        }
+        QTest::addRow("row %d", row) << row
+                                     << (row == 1 ? QStringLiteral("gridLayout_31")
+                                                  : QStringLiteral("horizontalLayout_%1").arg(row))
+                                     << QString::fromLatin1(grids[row - 1]);
+    }
+}
+
+void TestEatingQuestionnaire::rowLayouts()
+{
+    QFETCH(int, row);
+    QFETCH(QString, rowLayout);
+    QFETCH(QString, answerGrid);
+
+    Dialog dialog(nullptr);
+    QLayout *layout = rowGroupBox(&dialog, row)->layout();
+    QCOMPARE(layout->objectName(), rowLayout);
+    if (row == 1) {
+        // The first row lays out its parts in a grid, 7 apart across and 0 down.
+        QGridLayout *grid = qobject_cast<QGridLayout *>(layout);
+        QVERIFY(grid);
+        QCOMPARE(grid->horizontalSpacing(), 7);
+        QCOMPARE(grid->verticalSpacing(), 0);
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, 1));
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, 1));
+        verifyAnswerGrid(&dialog, row, grid->itemAtPosition(0, 2), answerGrid);
+    } else {
+        QVERIFY(qobject_cast<QHBoxLayout *>(layout));
+        QCOMPARE(layout->itemAt(0)->widget(), numberLabel(&dialog, row));
+        QCOMPARE(layout->itemAt(1)->widget(), questionLabel(&dialog, row));
+        verifyAnswerGrid(&dialog, row, layout->itemAt(2), answerGrid);
     }
 }
 

@@ -382,16 +382,7 @@ void TestPerfectionismQuestionnaire::rowLayouts()
     QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, row));
     QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, row));
 
-    QGridLayout *boxes = qobject_cast<QGridLayout *>(grid->itemAtPosition(0, 2)->layout());
-    QVERIFY(boxes);
-    QCOMPARE(boxes->objectName(), boxGrid);
-    for (int option = 1; option <= 5; ++option) {
-        QCheckBox *box = answerBox(&dialog, row, option);
-        QCOMPARE(boxes->itemAtPosition(0, option - 1)->widget(), box);
-        QCOMPARE(box->parent(), rowGroupBox(&dialog, row));
-        QVERIFY(box->autoExclusive());
-        QVERIFY(box->text().isEmpty());
-    }
+    verifyAnswerGrid(&dialog, row, grid->itemAtPosition(0, 2), boxGrid);
 }
 
 void TestPerfectionismQuestionnaire::formNames_data()

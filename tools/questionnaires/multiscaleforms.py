@@ -179,7 +179,9 @@ def dialog_row(row):
 
     if first:
         row_layout = layout("QGridLayout", "gridLayout_31",
-                            [prop("spacing", "number", 2), prop("horizontalSpacing", "number", 7),
+                            # A plain "spacing" next to these would win in Designer but
+                            # lose in uic; the two alone give 7 across and 0 down in both.
+                            [prop("horizontalSpacing", "number", 7),
                              prop("verticalSpacing", "number", 0)] + margins(0, 0, 0, 0),
                             [item(number, 0, 0), item(question, 0, 1), item(answers, 0, 2)])
     else:
