@@ -389,8 +389,16 @@ void TestEatingQuestionnaire::header()
     QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
     QVERIFY(instruction.text().endsWith(QLatin1Char('.')));
     QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
-    QCOMPARE(instruction.begin().fragment().text(), QStringLiteral("Instructions"));
-    QVERIFY(instruction.begin().fragment().charFormat().fontWeight() > QFont::Normal);
+    // "Instructions" in bold, the rest in regular weight, all at 14 points.
+    QTextBlock::iterator part = instruction.begin();
+    QCOMPARE(part.fragment().text(), QStringLiteral("Instructions"));
+    QVERIFY(part.fragment().charFormat().fontWeight() > QFont::Normal);
+    QCOMPARE(part.fragment().charFormat().fontPointSize(), 14.0);
+    ++part;
+    QVERIFY(part.fragment().text().startsWith(QStringLiteral(": ")));
+    QCOMPARE(part.fragment().charFormat().fontWeight(), int(QFont::Normal));
+    QCOMPARE(part.fragment().charFormat().fontPointSize(), 14.0);
+    QVERIFY((++part).atEnd());
 }
 
 QTEST_MAIN(TestEatingQuestionnaire)
