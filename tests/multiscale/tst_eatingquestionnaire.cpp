@@ -1,0 +1,405 @@
+#include "dialog.h"
+#include "questionnairetest.h"
+
+#include <QHBoxLayout>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace QuestionnaireTest;
+
+namespace {
+
+const QString restrainedFirst =
+    QStringLiteral("If you have put on weight, do you eat less than you usually do?");
+const QString emotionalFirst =
+    QStringLiteral("Do you have the desire to eat when you are irritated?");
+const QString externalFirst =
+    QStringLiteral("If food tastes good to you, do you eat more than usual?");
+
+QStringList shownQuestions(const QWidget *dialog)
+{
+    QStringList texts;
+    for (int row = 1; row <= rowCount; ++row) {
+        if (!rowGroupBox(dialog, row)->isHidden())
+            texts << questionLabel(dialog, row)->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestEatingQuestionnaire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionShowsRestrainedEating();
+    void setupSelectsSubscale_data();
+    void setupSelectsSubscale();
+    void itemTextsArePlainDistinctQuestions();
+    void score_data();
+    void score();
+    void answerMovesWithinRow_data();
+    void answerMovesWithinRow();
+    void secondSetupKeepsAnswers();
+    void rowLayouts_data();
+    void rowLayouts();
+    void boxesReachSlotOnce_data();
+    void boxesReachSlotOnce();
+    void slotOrder();
+    void buttonsNeverChange();
+    void execResult_data();
+    void execResult();
+    void formNames_data();
+    void formNames();
+    void columnHeaders_data();
+    void columnHeaders();
+    void header();
+};
+
+void TestEatingQuestionnaire::constructionShowsRestrainedEating()
+{
+    Dialog dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QString());
+    QCOMPARE(shownQuestions(&dialog).size(), 10);
+    QCOMPARE(questionLabel(&dialog, 1)->text(), restrainedFirst);
+    QCOMPARE(dialog.score(), 0);
+}
+
+void TestEatingQuestionnaire::setupSelectsSubscale_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstItem");
+    QTest::addColumn<int>("shownRows");
+
+    QTest::newRow("restrained") << 0
+                                << QString::fromUtf8(
+                                       "Calculating the score on “Restrained eating” scale...")
+                                << restrainedFirst << 10;
+    QTest::newRow("emotional") << 1
+                               << QString::fromUtf8(
+                                      "Calculating the score on “Emotional eating” scale...")
+                               << emotionalFirst << 13;
+    QTest::newRow("external") << 2
+                              << QString::fromUtf8(
+                                     "Calculating the score on “External eating” scale...")
+                              << externalFirst << 10;
+    QTest::newRow("unknown code") << 7 << QStringLiteral("seven") << restrainedFirst << 10;
+    QTest::newRow("negative code, empty title") << -1 << QString() << restrainedFirst << 10;
+}
+
+void TestEatingQuestionnaire::setupSelectsSubscale()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(QString, firstItem);
+    QFETCH(int, shownRows);
+
+    Dialog dialog(nullptr);
+    dialog.setup(type, title);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(questionLabel(&dialog, 1)->text(), firstItem);
+    for (int row = 1; row <= rowCount; ++row) {
+        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
+        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
+        QCOMPARE(checkedOption(&dialog, row), 0);
+    }
+}
+
+void TestEatingQuestionnaire::itemTextsArePlainDistinctQuestions()
+{
+    Dialog dialog(nullptr);
+    QStringList all;
+    for (int type : {0, 1, 2}) {
+        dialog.setup(type, QString());
+        all << shownQuestions(&dialog);
+    }
+    QCOMPARE(all.size(), 33);
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 33);
+    for (const QString &text : qAsConst(all)) {
+        QVERIFY2(text == text.trimmed() && text.endsWith(QLatin1Char('?')), qPrintable(text));
+        for (QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, qPrintable(text));
+    }
+
+    // An unknown code leaves what the previous call showed for restrained eating.
+    dialog.setup(0, QString());
+    const QStringList restrained = shownQuestions(&dialog);
+    dialog.setup(5, QString());
+    QCOMPARE(shownQuestions(&dialog), restrained);
+}
+
+void TestEatingQuestionnaire::score_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("nothing answered") << 0 << QString() << 0;
+    QTest::newRow("restrained, all Sometimes") << 0 << "3333333333" << 30;
+    QTest::newRow("emotional, all Very often") << 1 << "5555555555555" << 65;
+    QTest::newRow("external, all Never") << 2 << "1111111111" << 10;
+    QTest::newRow("restrained, Often but row 10") << 0 << "444444444-" << 36;
+    QTest::newRow("emotional, Seldom but row 13") << 1 << "222222222222-" << 24;
+    QTest::newRow("external, eighth item Very often") << 2 << "-------5--" << 5;
+    QTest::newRow("emotional, mixed") << 1 << "1234554321123" << 36;
+    QTest::newRow("unknown code, mixed") << 9 << "5432112345" << 30;
+}
+
+void TestEatingQuestionnaire::score()
+{
+    QFETCH(int, type);
+    QFETCH(QString, answers);
+    QFETCH(int, expected);
+
+    Dialog dialog(nullptr);
+    dialog.setup(type, QStringLiteral("t"));
+    answerRows(&dialog, answers);
+    QCOMPARE(dialog.score(), expected);
+    QCOMPARE(dialog.score(), expected);
+}
+
+void TestEatingQuestionnaire::answerMovesWithinRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Seldom then Often") << 1 << "24" << 4;
+    QTest::newRow("checked box clicked again") << 10 << "44" << 4;
+    QTest::newRow("moved away and back") << 13 << "525" << 5;
+    QTest::newRow("last option then first") << 9 << "51" << 1;
+}
+
+void TestEatingQuestionnaire::answerMovesWithinRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, clicks);
+    QFETCH(int, expected);
+
+    Dialog dialog(nullptr);
+    dialog.setup(1, QString());
+    answerRows(&dialog, QStringLiteral("3333333333333"));
+    for (QChar option : clicks)
+        clickAnswer(answerBox(&dialog, row, option.digitValue()));
+
+    for (int other = 1; other <= rowCount; ++other)
+        QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 3);
+    QCOMPARE(dialog.score(), 12 * 3 + expected);
+}
+
+void TestEatingQuestionnaire::secondSetupKeepsAnswers()
+{
+    Dialog dialog(nullptr);
+    dialog.setup(1, QStringLiteral("first"));
+    answerRows(&dialog, QStringLiteral("12345"));
+    dialog.setup(1, QStringLiteral("second"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("second"));
+    QCOMPARE(dialog.score(), 15);
+}
+
+void TestEatingQuestionnaire::rowLayouts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rowLayout");
+    QTest::addColumn<QString>("answerGrid");
+
+    const char *const grids[rowCount] = {
+        "gridLayout1",  "gridLayout_2",   "gridLayout_3",  "gridLayout_4", "gridLayout_5",
+        "gridLayout_6", "gridLayout_7",   "gridLayout_8",  "gridLayout_9", "gridLayout_A",
+        "gridLayout_B", "gridLayout_B_2", "gridLayout_B_3"};
+    for (int row = 1; row <= rowCount; ++row) {
+        QTest::addRow("row %d", row) << row
+                                     << (row == 1 ? QStringLiteral("gridLayout_31")
+                                                  : QStringLiteral("horizontalLayout_%1").arg(row))
+                                     << QString::fromLatin1(grids[row - 1]);
+    }
+}
+
+void TestEatingQuestionnaire::rowLayouts()
+{
+    QFETCH(int, row);
+    QFETCH(QString, rowLayout);
+    QFETCH(QString, answerGrid);
+
+    Dialog dialog(nullptr);
+    QLayout *layout = rowGroupBox(&dialog, row)->layout();
+    QCOMPARE(layout->objectName(), rowLayout);
+    if (row == 1) {
+        // The first row lays out its parts in a grid, 7 apart across and 0 down.
+        QGridLayout *grid = qobject_cast<QGridLayout *>(layout);
+        QVERIFY(grid);
+        QCOMPARE(grid->horizontalSpacing(), 7);
+        QCOMPARE(grid->verticalSpacing(), 0);
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, 1));
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, 1));
+        verifyAnswerGrid(&dialog, row, grid->itemAtPosition(0, 2), answerGrid);
+    } else {
+        QVERIFY(qobject_cast<QHBoxLayout *>(layout));
+        QCOMPARE(layout->itemAt(0)->widget(), numberLabel(&dialog, row));
+        QCOMPARE(layout->itemAt(1)->widget(), questionLabel(&dialog, row));
+        verifyAnswerGrid(&dialog, row, layout->itemAt(2), answerGrid);
+    }
+}
+
+void TestEatingQuestionnaire::boxesReachSlotOnce_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("connections");
+    for (int row = 1; row <= rowCount; ++row)
+        QTest::addRow("row %d", row) << row << (row <= 11 ? 1 : 0);
+}
+
+void TestEatingQuestionnaire::boxesReachSlotOnce()
+{
+    QFETCH(int, row);
+    QFETCH(int, connections);
+
+    Dialog dialog(nullptr);
+    for (int option = 1; option <= 5; ++option) {
+        QCheckBox *box = answerBox(&dialog, row, option);
+        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), connections);
+        // The one receiver is the dialog.
+        QCOMPARE(box->disconnect(&dialog), connections == 1);
+        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 0);
+    }
+}
+
+void TestEatingQuestionnaire::slotOrder()
+{
+    QCOMPARE(ownSlots(Dialog::staticMetaObject),
+             QStringList({QStringLiteral("on_checkBox_11_clicked() public"),
+                          QStringLiteral("on_buttonBox_accepted() private"),
+                          QStringLiteral("on_buttonBox_rejected() private")}));
+}
+
+void TestEatingQuestionnaire::buttonsNeverChange()
+{
+    Dialog dialog(nullptr);
+    dialog.setup(0, QString());
+    QDialogButtonBox *box = buttonBox(&dialog);
+    for (const QString &answers : {QString(), QStringLiteral("5"), QStringLiteral("3333333333")}) {
+        answerRows(&dialog, answers);
+        QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QVERIFY(box->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(box->button(QDialogButtonBox::Cancel)->isEnabled());
+    }
+}
+
+void TestEatingQuestionnaire::execResult_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("expected");
+
+    const int button = int(Ending::Button);
+    QTest::newRow("OK, all answered")
+        << button << int(QDialogButtonBox::Ok) << "3333333333" << int(QDialog::Accepted);
+    QTest::newRow("OK, rows unanswered")
+        << button << int(QDialogButtonBox::Ok) << "55" << int(QDialog::Accepted);
+    QTest::newRow("Cancel, all answered")
+        << button << int(QDialogButtonBox::Cancel) << "3333333333" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << int(Ending::EscapeKey) << 0 << "3" << int(QDialog::Rejected);
+    QTest::newRow("window closed")
+        << int(Ending::WindowClose) << 0 << "3" << int(QDialog::Rejected);
+}
+
+void TestEatingQuestionnaire::execResult()
+{
+    QFETCH(int, ending);
+    QFETCH(int, button);
+    QFETCH(QString, answers);
+    QFETCH(int, expected);
+
+    Dialog dialog(nullptr);
+    dialog.setup(0, QStringLiteral("t"));
+    answerRows(&dialog, answers);
+    const int before = dialog.score();
+    QCOMPARE(execAndEnd(&dialog, Ending(ending), QDialogButtonBox::StandardButton(button)),
+             expected);
+    QCOMPARE(dialog.score(), before);
+}
+
+void TestEatingQuestionnaire::formNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+
+    const char *const names[][2] = {
+        {"verticalLayout", "QVBoxLayout"},   {"textEdit", "QTextEdit"},
+        {"scrollArea", "QScrollArea"},       {"scrollAreaWidgetContents", "QWidget"},
+        {"verticalLayout_2", "QVBoxLayout"}, {"groupBox_15", "QGroupBox"},
+        {"horizontalLayout", "QHBoxLayout"}, {"gridLayout_31", "QGridLayout"},
+        {"gridLayout1", "QGridLayout"},      {"horizontalLayout_2", "QHBoxLayout"},
+        {"gridLayout_2", "QGridLayout"},     {"horizontalLayout_13", "QHBoxLayout"},
+        {"gridLayout_9", "QGridLayout"},     {"gridLayout_A", "QGridLayout"},
+        {"gridLayout_B", "QGridLayout"},     {"gridLayout_B_2", "QGridLayout"},
+        {"gridLayout_B_3", "QGridLayout"},   {"gridLayout_23", "QGridLayout"},
+        {"buttonBox", "QDialogButtonBox"},
+    };
+    for (const auto &entry : names)
+        QTest::newRow(entry[0]) << QString::fromLatin1(entry[0]) << QString::fromLatin1(entry[1]);
+}
+
+void TestEatingQuestionnaire::formNames()
+{
+    verifyFormObject<Dialog>();
+}
+
+void TestEatingQuestionnaire::columnHeaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("number") << "label" << QString::fromUtf8("№");
+    QTest::newRow("questions") << "label_3"
+                               << "Questions";
+    QTest::newRow("option 1") << "label_2"
+                              << "Never";
+    QTest::newRow("option 2") << "label_5"
+                              << "Seldom";
+    QTest::newRow("option 3") << "label_7"
+                              << "Sometimes";
+    QTest::newRow("option 4") << "label_6"
+                              << "Often";
+    QTest::newRow("option 5") << "label_4"
+                              << "Very often";
+}
+
+void TestEatingQuestionnaire::columnHeaders()
+{
+    verifyColumnHeader<Dialog>();
+}
+
+void TestEatingQuestionnaire::header()
+{
+    Dialog dialog(nullptr);
+    verifyHeaderTitle(&dialog, QStringLiteral("The Dutch Eating Behaviour Questionnaire (DEBQ)"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
+    QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
+    QVERIFY(instruction.text().endsWith(QLatin1Char('.')));
+    QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
+    // "Instructions" in bold, the rest in regular weight, all at 14 points.
+    QTextBlock::iterator part = instruction.begin();
+    QCOMPARE(part.fragment().text(), QStringLiteral("Instructions"));
+    QVERIFY(part.fragment().charFormat().fontWeight() > QFont::Normal);
+    QCOMPARE(part.fragment().charFormat().fontPointSize(), 14.0);
+    ++part;
+    QVERIFY(part.fragment().text().startsWith(QStringLiteral(": ")));
+    QCOMPARE(part.fragment().charFormat().fontWeight(), int(QFont::Normal));
+    QCOMPARE(part.fragment().charFormat().fontPointSize(), 14.0);
+    QVERIFY((++part).atEnd());
+}
+
+QTEST_MAIN(TestEatingQuestionnaire)
+#include "tst_eatingquestionnaire.moc"

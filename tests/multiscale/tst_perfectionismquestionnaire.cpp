@@ -1,0 +1,467 @@
+#include "dialog_mps.h"
+#include "questionnairetest.h"
+
+#include <QLayout>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace QuestionnaireTest;
+
+namespace {
+
+const QString mistakesFirst =
+    QStringLiteral("If I fail at work/school, I am a failure as a person");
+const QString standardsFirst = QStringLiteral(
+    "If I do not set the highest standards for myself, I am likely to end up a second-rate person");
+const QString mistakesTitle = QString::fromUtf8(
+    "Calculating the score on “Concern over mistakes, doubts about actions” scale...");
+const QString standardsTitle =
+    QString::fromUtf8("Calculating the score on “Personal standards” scale...");
+
+QDialogButtonBox::StandardButtons offered(const QWidget *dialog)
+{
+    return buttonBox(dialog)->standardButtons();
+}
+
+QStringList questions(const QWidget *dialog, int rows)
+{
+    QStringList texts;
+    for (int row = 1; row <= rows; ++row)
+        texts << questionLabel(dialog, row)->text();
+    return texts;
+}
+
+// Counts the buttons the button box creates: one per run of the answer slot.
+class ButtonCreations : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestPerfectionismQuestionnaire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionOffersCloseAlone();
+    void setupSelectsSubscale_data();
+    void setupSelectsSubscale();
+    void itemTexts();
+    void completesInAnyOrder_data();
+    void completesInAnyOrder();
+    void oneRowShortOffersClose_data();
+    void oneRowShortOffersClose();
+    void clickingAnsweredRow();
+    void score_data();
+    void score();
+    void boxesReachSlotOnce_data();
+    void boxesReachSlotOnce();
+    void slotOrder();
+    void execResult_data();
+    void execResult();
+    void rowLayouts_data();
+    void rowLayouts();
+    void formNames_data();
+    void formNames();
+    void columnHeaders_data();
+    void columnHeaders();
+    void header();
+    void minimumAboveMaximum();
+};
+
+void TestPerfectionismQuestionnaire::constructionOffersCloseAlone()
+{
+    Dialog_mps dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QString());
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
+    QCOMPARE(questionLabel(&dialog, 1)->text(), mistakesFirst);
+    QVERIFY(!rowGroupBox(&dialog, 13)->isHidden());
+    QVERIFY(!dialog.isComplete());
+}
+
+void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
+{
+    QTest::addColumn<int>("previous"); // type of an earlier setup() call, -1 for none
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstItem");
+    QTest::addColumn<int>("shownRows");
+
+    QTest::newRow("mistakes and doubts") << -1 << 0 << mistakesTitle << mistakesFirst << 13;
+    QTest::newRow("personal standards") << -1 << 1 << standardsTitle << standardsFirst << 7;
+    QTest::newRow("standards, then mistakes") << 1 << 0 << mistakesTitle << mistakesFirst << 13;
+    QTest::newRow("mistakes, then standards") << 0 << 1 << standardsTitle << standardsFirst << 7;
+    QTest::newRow("unknown code after standards") << 1 << 5 << "five" << standardsFirst << 7;
+    QTest::newRow("unknown code after mistakes") << 0 << -2 << QString() << mistakesFirst << 13;
+}
+
+void TestPerfectionismQuestionnaire::setupSelectsSubscale()
+{
+    QFETCH(int, previous);
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(QString, firstItem);
+    QFETCH(int, shownRows);
+
+    Dialog_mps dialog(nullptr);
+    if (previous >= 0)
+        dialog.setup(previous, QStringLiteral("earlier"));
+    dialog.setup(type, title);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(questionLabel(&dialog, 1)->text(), firstItem);
+    for (int row = 1; row <= rowCount; ++row) {
+        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
+        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
+    }
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+}
+
+void TestPerfectionismQuestionnaire::itemTexts()
+{
+    Dialog_mps dialog(nullptr);
+    dialog.setup(0, QString());
+    const QStringList mistakes = questions(&dialog, 13);
+    dialog.setup(1, QString());
+    const QStringList standards = questions(&dialog, 7);
+    const QStringList all = mistakes + standards;
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 20);
+
+    // One sentence each, no final full stop, no blanks around.
+    const QRegularExpression plain(QStringLiteral("^[A-Z][ -~]*[^ .]$"));
+    const QRegularExpression quotedWord(QString::fromUtf8("^[A-Z][ -~]* “[A-Za-z]+”[ -~]*$"));
+    for (int i = 0; i < all.size(); ++i) {
+        const QString &text = all.at(i);
+        QVERIFY2((i == 12 ? quotedWord : plain).match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral(". ")), qPrintable(text));
+    }
+    QVERIFY(!mistakes.last().endsWith(QLatin1Char('.')));
+}
+
+void TestPerfectionismQuestionnaire::completesInAnyOrder_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("order"); // row codes, 1 to 9 then A to D
+
+    QTest::newRow("mistakes, top down") << 0 << "123456789ABCD";
+    QTest::newRow("mistakes, bottom up") << 0 << "DCBA987654321";
+    QTest::newRow("mistakes, scattered") << 0 << "7D1C2B3A48596";
+    QTest::newRow("standards, top down") << 1 << "1234567";
+    QTest::newRow("standards, bottom up") << 1 << "7654321";
+    QTest::newRow("standards, scattered") << 1 << "4172536";
+    QTest::newRow("unknown code, seven rows") << 5 << "3761524";
+}
+
+void TestPerfectionismQuestionnaire::completesInAnyOrder()
+{
+    QFETCH(int, type);
+    QFETCH(QString, order);
+
+    Dialog_mps dialog(nullptr);
+    dialog.setup(type, QStringLiteral("t"));
+    for (int i = 0; i < order.size(); ++i) {
+        const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i)) + 1;
+        clickAnswer(answerBox(&dialog, row, i % 5 + 1));
+        const bool last = i == order.size() - 1;
+        QCOMPARE(dialog.isComplete(), last);
+        QCOMPARE(offered(&dialog),
+                 QDialogButtonBox::StandardButtons(last ? QDialogButtonBox::Ok
+                                                        : QDialogButtonBox::Close));
+        QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
+    }
+}
+
+void TestPerfectionismQuestionnaire::oneRowShortOffersClose_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("missing");
+
+    QTest::newRow("mistakes, row 1 open") << 0 << 1;
+    QTest::newRow("mistakes, row 8 open") << 0 << 8;
+    QTest::newRow("mistakes, row 13 open") << 0 << 13;
+    QTest::newRow("standards, row 1 open") << 1 << 1;
+    QTest::newRow("standards, row 7 open") << 1 << 7;
+}
+
+void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
+{
+    QFETCH(int, type);
+    QFETCH(int, missing);
+
+    Dialog_mps dialog(nullptr);
+    dialog.setup(type, QString());
+    QString answers(type == 0 ? 13 : 7, QLatin1Char('4'));
+    answers[missing - 1] = QLatin1Char('-');
+    answerRows(&dialog, answers);
+    clickAnswer(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
+    QVERIFY(!dialog.isComplete());
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+}
+
+void TestPerfectionismQuestionnaire::clickingAnsweredRow()
+{
+    Dialog_mps dialog(nullptr);
+    dialog.setup(1, standardsTitle);
+    answerRows(&dialog, QStringLiteral("3333333"));
+    QCOMPARE(dialog.score(), 21);
+
+    clickAnswer(answerBox(&dialog, 4, 3));
+    QCOMPARE(checkedOption(&dialog, 4), 3);
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    QCOMPARE(dialog.score(), 21);
+
+    clickAnswer(answerBox(&dialog, 4, 5));
+    QCOMPARE(checkedOption(&dialog, 4), 5);
+    QCOMPARE(checkedOption(&dialog, 3), 3);
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    QCOMPARE(dialog.score(), 23);
+}
+
+void TestPerfectionismQuestionnaire::score_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("mistakes, all Neutral") << 0 << "3333333333333" << 39;
+    QTest::newRow("mistakes, all Strongly disagree") << 0 << "1111111111111" << 13;
+    QTest::newRow("mistakes, all Strongly agree") << 0 << "5555555555555" << 65;
+    QTest::newRow("mistakes, mixed") << 0 << "1234512345123" << 36;
+    QTest::newRow("standards, 1234543") << 1 << "1234543" << 22;
+    QTest::newRow("standards, all Strongly agree") << 1 << "5555555" << 35;
+    QTest::newRow("partly answered") << 0 << "5-5-5" << 15;
+}
+
+void TestPerfectionismQuestionnaire::score()
+{
+    QFETCH(int, type);
+    QFETCH(QString, answers);
+    QFETCH(int, expected);
+
+    Dialog_mps dialog(nullptr);
+    dialog.setup(type, QString());
+    answerRows(&dialog, answers);
+    QCOMPARE(dialog.score(), expected);
+}
+
+void TestPerfectionismQuestionnaire::boxesReachSlotOnce_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= rowCount; ++row)
+        QTest::addRow("row %d", row) << row;
+}
+
+void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
+{
+    QFETCH(int, row);
+
+    Dialog_mps dialog(nullptr);
+    ButtonCreations creations;
+    buttonBox(&dialog)->installEventFilter(&creations);
+    for (int option = 1; option <= 5; ++option) {
+        QCheckBox *box = answerBox(&dialog, row, option);
+        creations.count = 0;
+        clickAnswer(box);
+        QCOMPARE(creations.count, 1);
+
+        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 1);
+        QVERIFY(box->disconnect(&dialog));
+        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 0);
+    }
+}
+
+void TestPerfectionismQuestionnaire::slotOrder()
+{
+    QCOMPARE(ownSlots(Dialog_mps::staticMetaObject),
+             QStringList({QStringLiteral("on_buttonBox_accepted() private"),
+                          QStringLiteral("on_buttonBox_rejected() private"),
+                          QStringLiteral("on_checkBox_11_clicked() private")}));
+}
+
+void TestPerfectionismQuestionnaire::execResult_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("expected"); // -1: the button is not offered
+
+    const int button = int(Ending::Button);
+    QTest::newRow("Close while incomplete")
+        << 0 << QString() << button << int(QDialogButtonBox::Close) << int(QDialog::Rejected);
+    QTest::newRow("OK when complete")
+        << 1 << "1234543" << button << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+    QTest::newRow("no OK one row short")
+        << 0 << "333333333333-" << button << int(QDialogButtonBox::Ok) << -1;
+    QTest::newRow("no Close when complete")
+        << 1 << "1234543" << button << int(QDialogButtonBox::Close) << -1;
+    QTest::newRow("Escape when complete")
+        << 1 << "1234543" << int(Ending::EscapeKey) << 0 << int(QDialog::Rejected);
+    QTest::newRow("window closed")
+        << 0 << "5" << int(Ending::WindowClose) << 0 << int(QDialog::Rejected);
+}
+
+void TestPerfectionismQuestionnaire::execResult()
+{
+    QFETCH(int, type);
+    QFETCH(QString, answers);
+    QFETCH(int, ending);
+    QFETCH(int, button);
+    QFETCH(int, expected);
+
+    Dialog_mps dialog(nullptr);
+    dialog.setup(type, QStringLiteral("t"));
+    answerRows(&dialog, answers);
+    const int before = dialog.score();
+    QCOMPARE(execAndEnd(&dialog, Ending(ending), QDialogButtonBox::StandardButton(button)),
+             expected);
+    QCOMPARE(dialog.score(), before);
+}
+
+void TestPerfectionismQuestionnaire::rowLayouts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rowLayout");
+    QTest::addColumn<QString>("rowGrid");
+    QTest::addColumn<QString>("boxGrid");
+
+    const char *const names[rowCount][3] = {
+        {"verticalLayout_2", "gridLayout_12", "gridLayout1"},
+        {"verticalLayout", "gridLayout_13", "gridLayout_2"},
+        {"verticalLayout_3", "gridLayout_14", "gridLayout_3"},
+        {"gridLayout_25", "gridLayout_15", "gridLayout_4"},
+        {"verticalLayout_4", "gridLayout_91", "gridLayout_5"},
+        {"verticalLayout_5", "gridLayout_11", "gridLayout_6"},
+        {"verticalLayout_6", "gridLayout_16", "gridLayout_7"},
+        {"verticalLayout_7", "gridLayout_17", "gridLayout_8"},
+        {"verticalLayout_9", "gridLayout_18", "gridLayout_9"},
+        {"verticalLayout_10", "gridLayout_20", "gridLayout_A"},
+        {"verticalLayout_11", "gridLayout_22", "gridLayout_B"},
+        {"verticalLayout_12", "gridLayout_26", "gridLayout_B_2"},
+        {"verticalLayout_13", "gridLayout_27", "gridLayout_B_3"},
+    };
+    for (int row = 1; row <= rowCount; ++row) {
+        const auto &n = names[row - 1];
+        QTest::addRow("row %d", row) << row << QString::fromLatin1(n[0])
+                                     << QString::fromLatin1(n[1]) << QString::fromLatin1(n[2]);
+    }
+}
+
+void TestPerfectionismQuestionnaire::rowLayouts()
+{
+    QFETCH(int, row);
+    QFETCH(QString, rowLayout);
+    QFETCH(QString, rowGrid);
+    QFETCH(QString, boxGrid);
+
+    Dialog_mps dialog(nullptr);
+    QLayout *outer = rowGroupBox(&dialog, row)->layout();
+    QCOMPARE(outer->objectName(), rowLayout);
+    QCOMPARE(QString::fromLatin1(outer->metaObject()->className()),
+             row == 4 ? QStringLiteral("QGridLayout") : QStringLiteral("QVBoxLayout"));
+
+    QGridLayout *grid = qobject_cast<QGridLayout *>(outer->itemAt(0)->layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->objectName(), rowGrid);
+    QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, row));
+    QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, row));
+
+    verifyAnswerGrid(&dialog, row, grid->itemAtPosition(0, 2), boxGrid);
+}
+
+void TestPerfectionismQuestionnaire::formNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+
+    const char *const names[][2] = {
+        {"verticalLayout_8", "QVBoxLayout"},  {"textEdit", "QTextEdit"},
+        {"scrollArea", "QScrollArea"},        {"scrollAreaWidgetContents", "QWidget"},
+        {"verticalLayout_14", "QVBoxLayout"}, {"gridLayout_24", "QGridLayout"},
+        {"formLayout", "QFormLayout"},        {"buttonBox", "QDialogButtonBox"},
+    };
+    for (const auto &entry : names)
+        QTest::newRow(entry[0]) << QString::fromLatin1(entry[0]) << QString::fromLatin1(entry[1]);
+}
+
+void TestPerfectionismQuestionnaire::formNames()
+{
+    verifyFormObject<Dialog_mps>();
+}
+
+void TestPerfectionismQuestionnaire::columnHeaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("number") << "label" << QString::fromUtf8("№");
+    QTest::newRow("questions") << "label_3"
+                               << "Questions";
+    QTest::newRow("option 1") << "label_2"
+                              << "Strongly disagree";
+    QTest::newRow("option 2") << "label_5"
+                              << "Disagree";
+    QTest::newRow("option 3") << "label_7"
+                              << "Neutral";
+    QTest::newRow("option 4") << "label_6"
+                              << "Agree";
+    QTest::newRow("option 5") << "label_4"
+                              << "Strongly agree";
+}
+
+void TestPerfectionismQuestionnaire::columnHeaders()
+{
+    verifyColumnHeader<Dialog_mps>();
+}
+
+void TestPerfectionismQuestionnaire::header()
+{
+    Dialog_mps dialog(nullptr);
+    verifyHeaderTitle(&dialog, QStringLiteral("Multidimensional Perfectionism Scale (MPS-FROST)"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
+    QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
+    QVERIFY(instruction.text().endsWith(QStringLiteral(". ")));
+    QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
+    const QTextCharFormat instructionFormat = instruction.begin().fragment().charFormat();
+    QCOMPARE(instructionFormat.fontPointSize(), 14.0);
+    QCOMPARE(instructionFormat.fontWeight(), int(QFont::Normal));
+}
+
+// Where a form asks for a minimum above the maximum, the minimum wins.
+void TestPerfectionismQuestionnaire::minimumAboveMaximum()
+{
+    Dialog_mps dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QWidget *edit = dialog.findChild<QWidget *>(QStringLiteral("textEdit"));
+    QCOMPARE(edit->maximumHeight(), 60);
+    QCOMPARE(edit->height(), 73);
+    const QWidget *number = dialog.findChild<QWidget *>(QStringLiteral("label"));
+    QCOMPARE(number->maximumSize(), QSize(31, 24));
+    QCOMPARE(number->size(), QSize(36, 37));
+    for (const char *name : {"label_3", "label_2", "label_5", "label_7", "label_6", "label_4"})
+        QCOMPARE(dialog.findChild<QWidget *>(QString::fromLatin1(name))->height(), 37);
+}
+
+QTEST_MAIN(TestPerfectionismQuestionnaire)
+#include "tst_perfectionismquestionnaire.moc"

@@ -1,0 +1,38 @@
+#ifndef DIALOG_H
+#define DIALOG_H
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class Dialog;
+}
+
+// The eating-behaviour questionnaire: restrained (type 0), emotional (type 1)
+// or external (type 2) eating, scored as the sum of the chosen answers 1 to 5.
+class Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(QWidget *parent = nullptr);
+    virtual ~Dialog();
+
+    void setup(int type, const QString &title);
+    int score() const;
+
+public slots:
+    void on_checkBox_11_clicked();
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+
+private:
+    QString itemText[3][13];
+    int type;
+    int weight[13][5] = {};
+    Ui::Dialog *ui;
+};
+
+#endif // DIALOG_H
