@@ -1,20 +1,12 @@
 #include "dialog.h"
 #include "ui_dialog.h"
 
-#include <QCheckBox>
+#include "answergrid.h"
 
 namespace {
 
 const int rowCount = 13;
 const int optionCount = 5;
-
-// Boxes are named checkBox_<row><option>, rows 10 to 13 lettered A to D.
-QCheckBox *answerBox(const QWidget *form, int row, int option)
-{
-    const char code = row < 10 ? char('0' + row) : char('A' + row - 10);
-    return form->findChild<QCheckBox *>(
-        QStringLiteral("checkBox_%1%2").arg(QLatin1Char(code)).arg(option));
-}
 
 const char *const restrainedItems[] = {
     "If you have put on weight, do you eat less than you usually do?",
@@ -74,13 +66,8 @@ Dialog::Dialog(QWidget *parent)
     ui->setupUi(this);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
-    for (int row = 1; row <= 11; ++row) {
-        for (int option = 1; option <= optionCount; ++option) {
-            if (row > 1 || option > 1)
-                connect(answerBox(this, row, option), &QCheckBox::clicked, this,
-                        &Dialog::on_checkBox_11_clicked);
-        }
-    }
+    AnswerGrid(this, rowCount, optionCount, rowCodedBoxName)
+        .connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
 
     type = 0;
     fillList(itemText[0], restrainedItems);
@@ -121,14 +108,8 @@ void Dialog::setup(int type, const QString &title)
 
 int Dialog::score() const
 {
-    int sum = 0;
-    for (int row = 1; row <= rowCount; ++row) {
-        for (int option = 1; option <= optionCount; ++option) {
-            if (answerBox(this, row, option)->isChecked())
-                sum += weight[row - 1][option - 1];
-        }
-    }
-    return sum;
+    return AnswerGrid(this, rowCount, optionCount, rowCodedBoxName)
+        .score([this](int row, int option) { return weight[row][option]; });
 }
 
 // Nothing depends on the answers while the dialog is open: OK and Cancel stay

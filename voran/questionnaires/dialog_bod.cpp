@@ -1,8 +1,7 @@
 #include "dialog_bod.h"
 #include "ui_dialog_bod.h"
 
-#include <algorithm>
-#include <iterator>
+#include "answergrid.h"
 
 namespace {
 
@@ -39,11 +38,7 @@ Dialog_bod::Dialog_bod(QWidget *parent)
     }
 
     // checkBox_11 already reaches the slot through its name.
-    for (int i = 0; i < rowCount; ++i) {
-        for (int o = (i == 0 ? 1 : 0); o < optionCount; ++o)
-            connect(ui->*answerBoxes[i][o], &QCheckBox::clicked, this,
-                    &Dialog_bod::on_checkBox_11_clicked);
-    }
+    AnswerGrid(ui, answerBoxes).connectClicks(rowCount, this, &Dialog_bod::on_checkBox_11_clicked);
 
     ui->buttonBox->setEnabled(isComplete());
 }
@@ -55,22 +50,14 @@ Dialog_bod::~Dialog_bod()
 
 int Dialog_bod::score() const
 {
-    int sum = 0;
-    for (int i = 0; i < rowCount; ++i) {
-        for (int o = 0; o < optionCount; ++o) {
-            if ((ui->*answerBoxes[i][o])->isChecked())
-                sum += weight[i][o];
-        }
-    }
-    return sum;
+    return AnswerGrid(ui, answerBoxes).score([this](int row, int option) {
+        return weight[row][option];
+    });
 }
 
 bool Dialog_bod::isComplete() const
 {
-    const auto checked = [this](AnswerBox box) { return (ui->*box)->isChecked(); };
-    return std::all_of(std::begin(answerBoxes), std::end(answerBoxes), [&](const auto &row) {
-        return std::any_of(std::begin(row), std::end(row), checked);
-    });
+    return AnswerGrid(ui, answerBoxes).answered(rowCount);
 }
 
 void Dialog_bod::on_buttonBox_accepted() { }

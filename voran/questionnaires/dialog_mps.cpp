@@ -1,30 +1,12 @@
 #include "dialog_mps.h"
 #include "ui_dialog_mps.h"
 
-#include <QCheckBox>
+#include "answergrid.h"
 
 namespace {
 
 const int rowCount = 13;
 const int personalStandardsRows = 7;
-
-// Boxes are named checkBox_<row><option>, rows 10 to 13 lettered A to D.
-QCheckBox *answerBox(const QWidget *form, int row, int option)
-{
-    const char code = row < 10 ? char('0' + row) : char('A' + row - 10);
-    return form->findChild<QCheckBox *>(
-        QStringLiteral("checkBox_%1%2").arg(QLatin1Char(code)).arg(option));
-}
-
-// The option chosen in a row, 1 to 5, or 0 while the row is unanswered.
-int chosenOption(const QWidget *form, int row)
-{
-    for (int option = 1; option <= 5; ++option) {
-        if (answerBox(form, row, option)->isChecked())
-            return option;
-    }
-    return 0;
-}
 
 const char *const mistakesAndDoubtsItems[rowCount] = {
     "If I fail at work/school, I am a failure as a person",
@@ -69,13 +51,8 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     }
 
     // checkBox_11 is wired by name; every other box reaches the slot from here.
-    for (int row = 1; row <= rowCount; ++row) {
-        for (int option = 1; option <= 5; ++option) {
-            if (row > 1 || option > 1)
-                connect(answerBox(this, row, option), &QCheckBox::clicked, this,
-                        &Dialog_mps::on_checkBox_11_clicked);
-        }
-    }
+    AnswerGrid(this, rowCount, 5, rowCodedBoxName)
+        .connectClicks(rowCount, this, &Dialog_mps::on_checkBox_11_clicked);
 
     setup(type, QString());
 }
@@ -105,22 +82,18 @@ void Dialog_mps::setup(int type, const QString &title)
     on_checkBox_11_clicked();
 }
 
+// Option k counts k points; no item is reverse-scored.
 int Dialog_mps::score() const
 {
-    int sum = 0;
-    for (int row = 1; row <= rowCount; ++row)
-        sum += chosenOption(this, row);
-    return sum;
+    return AnswerGrid(this, rowCount, 5, rowCodedBoxName).score([](int, int option) {
+        return option + 1;
+    });
 }
 
 bool Dialog_mps::isComplete() const
 {
-    const int rows = type == 0 ? rowCount : personalStandardsRows;
-    for (int row = 1; row <= rows; ++row) {
-        if (chosenOption(this, row) == 0)
-            return false;
-    }
-    return true;
+    return AnswerGrid(this, rowCount, 5, rowCodedBoxName)
+        .answered(type == 0 ? rowCount : personalStandardsRows);
 }
 
 void Dialog_mps::on_buttonBox_accepted() { }
