@@ -136,6 +136,80 @@ double countTop(double start, double max, double interval)
 // Passes of widening allowed before the interval is raised at once.
 const int passBudget = 4096;
 
+const double exactLimit = 4503599627370496.0; // 2^52
+
+// The smallest x = from + k * step (k >= 0) with holds(x); holds must stay
+// true once true, and estimate be near the answer. Exact in whole numbers.
+template<typename Holds>
+double firstOnGrid(double from, double step, double estimate, Holds holds)
+{
+    double k = std::fmax(0.0, std::ceil((estimate - from) / step));
+    double x = from + k * step;
+    while (k > 0.0 && holds(x - step)) {
+        x -= step;
+        k -= 1.0;
+    }
+    while (!holds(x))
+        x += step;
+    return x;
+}
+
+// Widening with max > 0, when the step, the interval and every product of the
+// passes are whole numbers below 2^52 once scaled by one power of two. Then
+// each pass is exact: its top is c * interval with c = ceil(max / interval),
+// its bottom (c - ticks) * interval. Over a run of intervals with the same c
+// the test "bottom <= min" holds either on a prefix or on a suffix of the run,
+// so each run is settled at once instead of interval by interval. Returns
+// false where it does not apply or takes too long; *interval is then unchanged.
+bool widenExactly(double a, double b, double n, double s, double *interval)
+{
+    double scale = 1.0;
+    while (s * scale != std::floor(s * scale)) {
+        if (scale > 1e18)
+            return false;
+        scale *= 2.0;
+    }
+    const double step = s * scale;
+    const double min = a * scale;
+    const double max = b * scale;
+    double i = *interval * scale;
+    if (i != std::floor(i))
+        return false;
+
+    for (int run = 0; run < passBudget; ++run) {
+        if (!(max + i < exactLimit) || !(n * i < exactLimit))
+            return false;
+        double c = std::ceil(max / i);
+        if (c * i < max)
+            c += 1.0;
+        else if ((c - 1.0) * i >= max)
+            c -= 1.0;
+        if (c > n) {
+            // The bottom rises with the interval: only the run's first can do.
+            if ((c - n) * i <= min) {
+                *interval = i / scale;
+                return true;
+            }
+        } else if (min >= 0.0) {
+            *interval = i / scale;
+            return true;
+        } else if (c < n) {
+            // The bottom falls with the interval: the first low enough, if in this run.
+            const double needed =
+                firstOnGrid(i, step, -min / (n - c), [&](double x) { return (n - c) * x >= -min; });
+            if (c == 1.0 || (c - 1.0) * needed < max) {
+                if (!(n * needed < exactLimit))
+                    return false;
+                *interval = needed / scale;
+                return true;
+            }
+        }
+        // On to the first interval of the next run, where c is one less.
+        i = firstOnGrid(i, step, max / (c - 1.0), [&](double x) { return (c - 1.0) * x >= max; });
+    }
+    return false;
+}
+
 } // namespace
 
 bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper)
@@ -175,6 +249,10 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     double top = b;
     double bottom = a;
     int pass = 0;
+    if (b > 0.0 && widenExactly(a, b, n, s, &interval)) {
+        height = n * interval;
+        pass = passBudget - 1; // the single pass below settles it
+    }
     for (;;) {
         top = countTop(top >= 0.0 ? 0.0 : bottom, b, interval);
         bottom = top - height;
