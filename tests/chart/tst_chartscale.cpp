@@ -171,6 +171,8 @@ void TestChartScale::unwidened_data()
     QTest::newRow("int and double") << QVariant(1) << QVariant(6.0);
     QTest::newRow("no numeric reading") << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::blue));
     QTest::newRow("invalid") << QVariant() << QVariant();
+    QTest::newRow("int window past the largest int")
+        << QVariant(2147483000) << QVariant(2147483647);
 }
 
 void TestChartScale::unwidened()

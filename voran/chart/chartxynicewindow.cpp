@@ -4,24 +4,32 @@
 #include <cstring>
 #include <limits>
 
-// The window is defined by a handful of counting loops (count the interval up
-// from the step, count the top up from zero in steps of the interval, widen
-// the interval until the window reaches down to the minimum, slide it up).
-// Their results depend on the rounding of every single addition, so they are
-// reproduced addition for addition, but without running each addition where
-// the sum provably grows by the same amount many times in a row. Where a loop
-// as written would never end, a sound result is chosen instead:
+// The window is defined by counting loops: the step falls by tenths until
+// the intervals no longer exceed the span; the interval is counted up in steps
+// until the intervals cover the span; the top is counted up from zero (or from
+// the bottom while the top is below zero) in steps of the interval; the
+// interval widens by one step until the bottom reaches down to min; the window
+// slides up by whole intervals while min lies above its lowest one. Their
+// results depend on the rounding of every single addition, so they are
+// reproduced addition for addition, but without making each addition where the
+// sum provably grows by the same amount many times in a row, and the widening
+// settles a whole run of intervals at once where all values are whole numbers
+// (after scaling by a power of two). Where the loops as written would never
+// end, this is what is yielded instead:
 //  - a NaN or infinite bound, a span that overflows, min above max, no
-//    intervals, a step that is not a positive finite number, or a single
-//    interval with min below zero and max above it (no window of that shape
-//    exists): no window, the caller keeps its limits;
-//  - a count whose sum stops growing (more than about 2^53 steps of the
-//    interval): the top becomes the first multiple of the interval at or above
-//    max computed in one multiplication, or max itself where that rounds below
-//    it; a slide whose sum stops growing stops there;
-//  - an interval that has not reached the window after many widenings: it is
-//    raised at once to the first multiple of the step with which every window
-//    of that interval holds the data.
+//    intervals, a step that is not a positive finite number, or one interval
+//    with min below zero and max above it (no window of that shape exists):
+//    no window, the caller keeps its limits;
+//  - a count of the interval or of the top whose sum stops growing (past about
+//    2^53 steps): the first multiple of the step at or above the needed
+//    interval, or the first multiple of the interval at or above max, computed
+//    by one multiplication (max itself where that rounds below max);
+//  - a slide whose sum stops growing: the slide stops there;
+//  - no window after 4096 widenings (or a widening that stops growing): the
+//    interval is raised at once to the next multiple of the step at or above
+//    span / (ticks - 1) (max itself for one interval), with which the window
+//    under the first multiple at or above max always reaches down to min; where
+//    rounding still keeps it above min after 64 more steps, no window.
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 
+#include <cmath>
+
 ChartXYScale::ChartXYScale(QObject *parent)
     : QObject(parent)
     , m_autoLimit(false)
@@ -99,8 +101,12 @@ void ChartXYScale::niceLimitAxis(QVariant &min, QVariant &max, uint ticks, doubl
 
     QVariant newMin(lower);
     QVariant newMax(upper);
-    // An integer axis whose window does not fit its type keeps its limits.
-    if (!newMin.convert(int(type)) || !newMax.convert(int(type)))
+    newMin.convert(int(type));
+    newMax.convert(int(type));
+    // An axis type that cannot hold the window (an int axis near its largest
+    // value would wrap round) keeps its limits.
+    if (!(std::abs(variantToDouble(newMin) - lower) <= 0.5) ||
+        !(std::abs(variantToDouble(newMax) - upper) <= 0.5))
         return;
     min = newMin;
     max = newMax;
