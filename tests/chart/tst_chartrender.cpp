@@ -191,6 +191,10 @@ public:
             model.setData(model.index(row, 1), ys[row]);
         }
         model.setData(model.index(0, 1), QColor(Qt::red), Qt::DecorationRole);
+        // Header texts are never drawn.
+        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Month"));
+        model.setHeaderData(1, Qt::Horizontal, QStringLiteral("BMI"));
+        model.setHeaderData(1, Qt::Vertical, QStringLiteral("Row"));
         chart.setModel(&model);
 
         ChartXYSetting *setting = chart.setting();
