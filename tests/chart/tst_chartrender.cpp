@@ -420,6 +420,9 @@ void TestChartRender::labels()
                 std::abs(text.baseline.x() + width - 52) < 1.0,
                 qPrintable(
                     QStringLiteral("%1 %2 %3").arg(text.text).arg(text.baseline.x()).arg(width)));
+            // ... from yi - ps / 2, ps high.
+            const double top = 327 - 304.0 * (yTexts.size() - 1) / 7 - (10 * pixelSize + 5) / 20;
+            QVERIFY(text.baseline.y() > top && text.baseline.y() <= top + pixelSize + 2);
         }
     }
     QCOMPARE(xTexts, QStringList({"0", "2", "4", "6"}));
