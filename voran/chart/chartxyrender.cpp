@@ -31,20 +31,60 @@ QRect dataArea(const QRect &grid, int inset)
                  QPoint(grid.right() - inset, grid.bottom() - inset));
 }
 
-int dataWidth(const QRect &grid, int inset)
+// Where the lines and marks of one axis lie: from the left edge of the data
+// area rightwards for X, from its bottom edge upwards for Y.
+struct AxisTicks
 {
-    return (grid.right() + 1 - inset) - (grid.left() + inset);
+    double origin;
+    double direction;
+    int size; // pixels of the data area along the axis
+    uint intervals;
+    uint minorIntervals;
+
+    // Grid lines span size - 1 pixels, so the last lies on the data area's edge;
+    // the tick marks span size pixels.
+    double gridLine(uint i) const
+    {
+        return origin + direction * (double(size - 1) * i / intervals);
+    }
+    double major(uint i) const { return origin + direction * (double(size) * i / intervals); }
+    double minor(uint i, uint j) const
+    {
+        return major(i) + direction * (j * (double(size) / intervals) / minorIntervals);
+    }
+};
+
+AxisTicks ticksX(const QRect &grid, const ChartXYGrid *settings)
+{
+    const int inset = settings->inset();
+    const ChartXYGridTick *tick = settings->tickX();
+    return {double(grid.left() + inset), 1.0, (grid.right() + 1 - inset) - (grid.left() + inset),
+            tick->majorTicks() - 1, tick->minorTicks() - 1};
 }
 
-int dataHeight(const QRect &grid, int inset)
+AxisTicks ticksY(const QRect &grid, const ChartXYGrid *settings)
 {
-    return (grid.bottom() + 1 - inset) - (grid.top() + inset);
+    const int inset = settings->inset();
+    const ChartXYGridTick *tick = settings->tickY();
+    return {double(grid.bottom() - inset), -1.0, (grid.bottom() + 1 - inset) - (grid.top() + inset),
+            tick->majorTicks() - 1, tick->minorTicks() - 1};
 }
 
-// Position of major tick i of `intervals` over a data side of `size` pixels.
-double tickOffset(int size, uint i, uint intervals)
+// Minor marks of every interval (both ends included), then the major mark at
+// each tick; mark(position, length) gives the line of one mark.
+template<typename Mark>
+void paintTickMarks(QPainter &painter, const AxisTicks &ticks, const QColor &color, Mark mark)
 {
-    return double(size) * i / intervals;
+    for (uint i = 0; i <= ticks.intervals; ++i) {
+        if (i < ticks.intervals) {
+            for (uint j = 0; j <= ticks.minorIntervals; ++j) {
+                painter.setPen(chartPen(color, 1.0, Qt::SolidLine));
+                painter.drawLine(mark(ticks.minor(i, j), 6.0));
+            }
+        }
+        painter.setPen(chartPen(color, 2.0, Qt::SolidLine));
+        painter.drawLine(mark(ticks.major(i), 8.0));
+    }
 }
 
 // Linear map of value from [min, max] to [from, to]; an axis without extent
@@ -112,26 +152,20 @@ void ChartXYRender::paintGridLine(QPainter &painter, QRect &rect)
 
 void ChartXYRender::paintGridLineX(QPainter &painter, QRect &rect)
 {
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sx = dataWidth(rect, grid->inset());
-    const uint intervals = grid->tickX()->majorTicks() - 1;
-    painter.setPen(chartPen(grid->lineColor(), 1.0, Qt::DotLine));
-    for (uint i = 0; i <= intervals; ++i) {
-        const double x = data.left() + tickOffset(sx - 1, i, intervals);
+    const AxisTicks ticks = ticksX(rect, setting->grid());
+    painter.setPen(chartPen(setting->grid()->lineColor(), 1.0, Qt::DotLine));
+    for (uint i = 0; i <= ticks.intervals; ++i) {
+        const double x = ticks.gridLine(i);
         painter.drawLine(QLineF(x, rect.top(), x, rect.bottom()));
     }
 }
 
 void ChartXYRender::paintGridLineY(QPainter &painter, QRect &rect)
 {
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sy = dataHeight(rect, grid->inset());
-    const uint intervals = grid->tickY()->majorTicks() - 1;
-    painter.setPen(chartPen(grid->lineColor(), 1.0, Qt::DotLine));
-    for (uint i = 0; i <= intervals; ++i) {
-        const double y = data.bottom() - tickOffset(sy - 1, i, intervals);
+    const AxisTicks ticks = ticksY(rect, setting->grid());
+    painter.setPen(chartPen(setting->grid()->lineColor(), 1.0, Qt::DotLine));
+    for (uint i = 0; i <= ticks.intervals; ++i) {
+        const double y = ticks.gridLine(i);
         painter.drawLine(QLineF(rect.left(), y, rect.right(), y));
     }
 }
@@ -146,71 +180,37 @@ void ChartXYRender::paintAxis(QPainter &painter, QRect &rect)
 
 void ChartXYRender::paintAxisX(QPainter &painter, QRect &rect)
 {
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sx = dataWidth(rect, grid->inset());
-    const uint intervals = grid->tickX()->majorTicks() - 1;
-    const uint minorIntervals = grid->tickX()->minorTicks() - 1;
-    const double majorSpacing = double(sx) / intervals;
-
-    painter.setPen(chartPen(grid->lineColor(), 2.0, Qt::SolidLine));
+    const QColor color = setting->grid()->lineColor();
+    painter.setPen(chartPen(color, 2.0, Qt::SolidLine));
     painter.drawLine(QLine(rect.left(), rect.bottom(), rect.right(), rect.bottom()));
-    for (uint i = 0; i <= intervals; ++i) {
-        const double x = data.left() + tickOffset(sx, i, intervals);
-        if (i < intervals) {
-            for (uint j = 0; j <= minorIntervals; ++j) {
-                painter.setPen(chartPen(grid->lineColor(), 1.0, Qt::SolidLine));
-                const double xm = x + j * majorSpacing / minorIntervals;
-                painter.drawLine(QLineF(xm, rect.bottom(), xm, rect.bottom() + 6));
-            }
-        }
-        painter.setPen(chartPen(grid->lineColor(), 2.0, Qt::SolidLine));
-        painter.drawLine(QLineF(x, rect.bottom(), x, rect.bottom() + 8));
-    }
+    const double y = rect.bottom();
+    paintTickMarks(painter, ticksX(rect, setting->grid()), color,
+                   [y](double x, double length) { return QLineF(x, y, x, y + length); });
     paintAxisXTickvalue(painter, rect);
 }
 
 void ChartXYRender::paintAxisXTickvalue(QPainter &painter, QRect &rect)
 {
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sx = dataWidth(rect, grid->inset());
-    const uint intervals = grid->tickX()->majorTicks() - 1;
+    const AxisTicks ticks = ticksX(rect, setting->grid());
     const int pixelSize = painter.fontInfo().pixelSize();
     // The label width follows the whole pixels of one interval.
-    const double third = double(qint64(sx) / qint64(intervals)) / 3.0;
-    for (uint i = 0; i <= intervals; ++i) {
-        const double x = data.left() + tickOffset(sx, i, intervals);
-        const QRectF box(x - third, rect.bottom() + 12.0, int(2 * third), pixelSize);
-        const QString text =
-            tickValueToString(tickValue(setting->scale()->view().x(), *grid->tickX(), i));
+    const double third = double(qint64(ticks.size) / qint64(ticks.intervals)) / 3.0;
+    for (uint i = 0; i <= ticks.intervals; ++i) {
+        const QRectF box(ticks.major(i) - third, rect.bottom() + 12.0, int(2 * third), pixelSize);
+        const QString text = tickValueToString(
+            tickValue(setting->scale()->view().x(), *setting->grid()->tickX(), i));
         painter.drawText(box, text, QTextOption(Qt::AlignHCenter | Qt::AlignTop));
     }
 }
 
 void ChartXYRender::paintAxisY(QPainter &painter, QRect &rect)
 {
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sy = dataHeight(rect, grid->inset());
-    const uint intervals = grid->tickY()->majorTicks() - 1;
-    const uint minorIntervals = grid->tickY()->minorTicks() - 1;
-    const double majorSpacing = double(sy) / intervals;
-
-    painter.setPen(chartPen(grid->lineColor(), 2.0, Qt::SolidLine));
+    const QColor color = setting->grid()->lineColor();
+    painter.setPen(chartPen(color, 2.0, Qt::SolidLine));
     painter.drawLine(QLine(rect.left(), rect.bottom(), rect.left(), rect.top()));
-    for (uint i = 0; i <= intervals; ++i) {
-        const double y = data.bottom() - tickOffset(sy, i, intervals);
-        if (i < intervals) {
-            for (uint j = 0; j <= minorIntervals; ++j) {
-                painter.setPen(chartPen(grid->lineColor(), 1.0, Qt::SolidLine));
-                const double ym = y - j * majorSpacing / minorIntervals;
-                painter.drawLine(QLineF(rect.left(), ym, rect.left() - 6, ym));
-            }
-        }
-        painter.setPen(chartPen(grid->lineColor(), 2.0, Qt::SolidLine));
-        painter.drawLine(QLineF(rect.left(), y, rect.left() - 8, y));
-    }
+    const double x = rect.left();
+    paintTickMarks(painter, ticksY(rect, setting->grid()), color,
+                   [x](double y, double length) { return QLineF(x, y, x - length, y); });
     paintAxisYTickvalue(painter, rect);
 }
 
@@ -219,17 +219,14 @@ void ChartXYRender::paintAxisYTickvalue(QPainter &painter, QRect &rect)
     const int left = setting->border()->left();
     if (left < 16)
         return;
-    const ChartXYGrid *grid = setting->grid();
-    const QRect data = dataArea(rect, grid->inset());
-    const int sy = dataHeight(rect, grid->inset());
-    const uint intervals = grid->tickY()->majorTicks() - 1;
+    const AxisTicks ticks = ticksY(rect, setting->grid());
     const int pixelSize = painter.fontInfo().pixelSize();
     const int half = (10 * pixelSize + 5) / 20;
-    for (uint i = 0; i <= intervals; ++i) {
-        const double y = data.bottom() - tickOffset(sy, i, intervals);
-        const QRectF box(rect.left() - 12 - (left - 16), y - half, left - 16, pixelSize);
-        const QString text =
-            tickValueToString(tickValue(setting->scale()->view().y(), *grid->tickY(), i));
+    for (uint i = 0; i <= ticks.intervals; ++i) {
+        const QRectF box(rect.left() - 12 - (left - 16), ticks.major(i) - half, left - 16,
+                         pixelSize);
+        const QString text = tickValueToString(
+            tickValue(setting->scale()->view().y(), *setting->grid()->tickY(), i));
         painter.drawText(box, text, QTextOption(Qt::AlignRight | Qt::AlignVCenter));
     }
 }
