@@ -96,6 +96,8 @@ private slots:
     void unwidened();
     void pathological_data();
     void pathological();
+    void longCounts_data();
+    void longCounts();
     void matchesCountingLoops_data();
     void matchesCountingLoops();
 
@@ -196,31 +198,32 @@ void TestChartScale::pathological_data()
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
     QTest::addColumn<bool>("widened");
+    QTest::addColumn<double>("maxHeight");
 
     // No window exists: the limits stay.
-    QTest::newRow("one interval across zero") << -3.0 << 4.0 << 1u << 1.0 << false;
-    QTest::newRow("NaN min") << nan << 4.0 << 7u << 1.0 << false;
-    QTest::newRow("NaN max") << 1.0 << nan << 7u << 1.0 << false;
-    QTest::newRow("infinite max") << 1.0 << inf << 7u << 1.0 << false;
-    QTest::newRow("infinite min") << -inf << 1.0 << 7u << 1.0 << false;
-    QTest::newRow("no intervals") << 1.0 << 6.0 << 0u << 1.0 << false;
-    QTest::newRow("min above max") << 6.0 << 1.0 << 7u << 1.0 << false;
-    QTest::newRow("span overflows") << -1e308 << 1e308 << 7u << 1.0 << false;
-    QTest::newRow("zero step") << 1.0 << 6.0 << 7u << 0.0 << false;
-    QTest::newRow("infinite step") << 1.0 << 6.0 << 7u << inf << false;
-    QTest::newRow("NaN step") << 1.0 << 6.0 << 7u << nan << false;
+    QTest::newRow("one interval across zero") << -3.0 << 4.0 << 1u << 1.0 << false << 0.0;
+    QTest::newRow("NaN min") << nan << 4.0 << 7u << 1.0 << false << 0.0;
+    QTest::newRow("NaN max") << 1.0 << nan << 7u << 1.0 << false << 0.0;
+    QTest::newRow("infinite max") << 1.0 << inf << 7u << 1.0 << false << 0.0;
+    QTest::newRow("infinite min") << -inf << 1.0 << 7u << 1.0 << false << 0.0;
+    QTest::newRow("no intervals") << 1.0 << 6.0 << 0u << 1.0 << false << 0.0;
+    QTest::newRow("min above max") << 6.0 << 1.0 << 7u << 1.0 << false << 0.0;
+    QTest::newRow("span overflows") << -1e308 << 1e308 << 7u << 1.0 << false << 0.0;
+    QTest::newRow("zero step") << 1.0 << 6.0 << 7u << 0.0 << false << 0.0;
+    QTest::newRow("infinite step") << 1.0 << 6.0 << 7u << inf << false << 0.0;
+    QTest::newRow("NaN step") << 1.0 << 6.0 << 7u << nan << false << 0.0;
 
     // Counts far too long to run one addition at a time: a window all the same.
-    QTest::newRow("1e12..1e12+1") << 1e12 << 1e12 + 1 << 7u << 1.0 << true;
-    QTest::newRow("-1e12-1..-1e12") << -1e12 - 1 << -1e12 << 7u << 1.0 << true;
-    QTest::newRow("top sum stalls past 2^53") << 1e17 << 1e17 + 32 << 7u << 1.0 << true;
-    QTest::newRow("interval sum stalls past 2^53") << 0.0 << 1e20 << 7u << 1.0 << true;
-    QTest::newRow("one interval far from zero") << 1e12 << 1e12 + 1 << 1u << 1.0 << true;
-    QTest::newRow("slow widening") << 1e9 << 1e12 << 5u << 1.0 << true;
-    QTest::newRow("many intervals") << 0.0 << 10.0 << 4000000000u << 1.0 << true;
-    QTest::newRow("tiny span") << 0.0 << 1e-310 << 7u << 1.0 << true;
-    QTest::newRow("huge step") << 1.0 << 6.0 << 7u << 1e300 << true;
-    QTest::newRow("large values") << 123456789.125 << 123456790.5 << 7u << 1.0 << true;
+    QTest::newRow("1e12..1e12+1") << 1e12 << 1e12 + 1 << 7u << 1.0 << true << 1.5;
+    QTest::newRow("-1e12-1..-1e12") << -1e12 - 1 << -1e12 << 7u << 1.0 << true << 1.5;
+    QTest::newRow("top sum stalls past 2^53") << 1e17 << 1e17 + 32 << 7u << 1.0 << true << 64.0;
+    QTest::newRow("interval sum stalls past 2^53") << 0.0 << 1e20 << 7u << 1.0 << true << 1.2e20;
+    QTest::newRow("one interval far from zero") << 1e12 << 1e12 + 1 << 1u << 1.0 << true << 1.01e12;
+    QTest::newRow("slow widening") << 1e9 << 1e12 << 5u << 1.0 << true << 1.0e12;
+    QTest::newRow("many intervals") << 0.0 << 10.0 << 4000000000u << 1.0 << true << 12.01;
+    QTest::newRow("tiny span") << 0.0 << 1e-310 << 7u << 1.0 << true << 1e-309;
+    QTest::newRow("huge step") << 1.0 << 6.0 << 7u << 1e300 << true << 6.0;
+    QTest::newRow("large values") << 123456789.125 << 123456790.5 << 7u << 1.0 << true << 2.2;
 }
 
 void TestChartScale::pathological()
@@ -230,6 +233,7 @@ void TestChartScale::pathological()
     QFETCH(uint, ticks);
     QFETCH(double, step);
     QFETCH(bool, widened);
+    QFETCH(double, maxHeight);
 
     QVariant lower(min);
     QVariant upper(max);
@@ -246,6 +250,44 @@ void TestChartScale::pathological()
     QVERIFY2(lower.toDouble() <= min, qPrintable(bits(lower.toDouble())));
     QVERIFY2(upper.toDouble() >= max, qPrintable(bits(upper.toDouble())));
     QVERIFY(lower.toDouble() < upper.toDouble());
+    QVERIFY2(upper.toDouble() - lower.toDouble() <= maxHeight,
+             qPrintable(bits(upper.toDouble() - lower.toDouble())));
+}
+
+void TestChartScale::longCounts_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<uint>("ticks");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+
+    // What the counting loops give when run addition by addition (10^8 to
+    // 10^10 additions of a rounded interval: seconds each, so written down here).
+    QTest::newRow("1.2e8, interval 0.3")
+        << 123456789.125 << 123456790.5 << 7u << 123456789.06572384 << 123456791.16572383;
+    QTest::newRow("1e9, interval 0.2")
+        << 1e9 << 1e9 + 1 << 7u << 999999999.83031642 << 1000000001.2303164;
+    QTest::newRow("4e8, interval 0.2")
+        << 400000000.3 << 400000000.9 << 5u << 400000000.16990578 << 400000001.16990578;
+    QTest::newRow("7.6e6, interval 0.003")
+        << 7654321.01 << 7654321.02 << 4u << 7654321.0089632068 << 7654321.0209632069;
+}
+
+void TestChartScale::longCounts()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(uint, ticks);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+
+    QVariant first(min);
+    QVariant last(max);
+    ChartXYScale scale(nullptr);
+    scale.niceLimitAxis(first, last, ticks, 1.0);
+    QCOMPARE(bits(first.toDouble()), bits(lower));
+    QCOMPARE(bits(last.toDouble()), bits(upper));
 }
 
 void TestChartScale::matchesCountingLoops_data()
