@@ -1,0 +1,759 @@
+#include "chartxy.h"
+#include "chartxyborder.h"
+#include "chartxygrid.h"
+#include "chartxyrender.h"
+#include "chartxyscale.h"
+#include "chartxysetting.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStandardItemModel>
+#include <QTextItem>
+#include <QtTest>
+
+#include <ctime>
+#include <limits>
+
+namespace {
+
+struct Line
+{
+    QLineF line;
+    QPen pen;
+    QRectF clip;
+};
+
+struct Text
+{
+    QPointF baseline;
+    QString text;
+    double width;
+};
+
+struct Fill
+{
+    QRectF rect;
+    QColor color;
+};
+
+// Keeps every line, text and rectangle a painter sends, with the pen and clip
+// in force at the time.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    { }
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyBrush)
+            brush = state.brush();
+        if (state.state() & QPaintEngine::DirtyClipRegion)
+            clip = state.clipRegion().boundingRect();
+        if (state.state() & QPaintEngine::DirtyClipPath)
+            clip = state.clipPath().boundingRect();
+        if (state.state() & QPaintEngine::DirtyClipEnabled && !state.isClipEnabled())
+            clip = QRectF();
+    }
+
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            this->lines.append({lines[i], pen, clip});
+    }
+    void drawLines(const QLine *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            this->lines.append({QLineF(lines[i]), pen, clip});
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            fills.append({rects[i], brush.color()});
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            fills.append({QRectF(rects[i]), brush.color()});
+    }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        texts.append({p, item.text(), item.width()});
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void clear()
+    {
+        lines.clear();
+        texts.clear();
+        fills.clear();
+        paths = 0;
+        pen = QPen();
+        brush = QBrush();
+        clip = QRectF();
+    }
+    void drawPath(const QPainterPath &) override { ++paths; }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++paths; }
+
+    QPen pen;
+    QBrush brush;
+    QRectF clip;
+    QVector<Line> lines;
+    QVector<Text> texts;
+    QVector<Fill> fills;
+    int paths = 0;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    RecordingDevice(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    { }
+
+    QPaintEngine *paintEngine() const override { return &engine; }
+    void setSize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_width;
+        case PdmHeight:
+            return m_height;
+        case PdmWidthMM:
+            return m_width * 254 / 960;
+        case PdmHeightMM:
+            return m_height * 254 / 960;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+    mutable RecordingEngine engine;
+
+private:
+    int m_width;
+    int m_height;
+};
+
+class ProbeRender : public ChartXYRender
+{
+public:
+    using ChartXYRender::ChartXYRender;
+    using ChartXYRender::dataGridPosition;
+    using ChartXYRender::tickValue;
+    using ChartXYRender::tickValueToString;
+};
+
+// The settings of the result dialog on a 600 x 400 viewport.
+class Fixture
+{
+public:
+    Fixture()
+        : model(3, 2)
+    {
+        chart.setFrameShape(QFrame::NoFrame);
+        chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        chart.resize(600, 400);
+        chart.show();
+        // Only what the chart itself paints is recorded.
+        chart.viewport()->setAutoFillBackground(false);
+        const QVariant xs[] = {0, 1, 6};
+        const QVariant ys[] = {29.6, 30.0, 35.2};
+        for (int row = 0; row < 3; ++row) {
+            model.setData(model.index(row, 0), xs[row]);
+            model.setData(model.index(row, 1), ys[row]);
+        }
+        model.setData(model.index(0, 1), QColor(Qt::red), Qt::DecorationRole);
+        // Header texts are never drawn.
+        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Month"));
+        model.setHeaderData(1, Qt::Horizontal, QStringLiteral("BMI"));
+        model.setHeaderData(1, Qt::Vertical, QStringLiteral("Row"));
+        chart.setModel(&model);
+
+        ChartXYSetting *setting = chart.setting();
+        setting->border()->setRight(64);
+        setting->grid()->tickX()->setMajorTicks(4);
+        setting->grid()->tickX()->setMinorTicks(5);
+        setting->grid()->tickY()->setMajorTicks(8);
+        setting->grid()->tickY()->setMinorTicks(5);
+        setting->scale()->setView(
+            ChartXYLimit(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(29.6, 35.2)));
+    }
+
+    RecordingEngine &record()
+    {
+        device.engine.clear();
+        chart.viewport()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        return device.engine;
+    }
+
+    QImage image()
+    {
+        QImage image(chart.viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        chart.viewport()->render(&image);
+        return image;
+    }
+
+    ChartXY chart;
+    QStandardItemModel model;
+    RecordingDevice device {600, 400};
+};
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 0.001;
+}
+
+bool isPen(const QPen &pen, const QColor &color, qreal width, Qt::PenStyle style)
+{
+    return pen.color() == color && pen.widthF() == width && pen.style() == style &&
+        pen.capStyle() == Qt::SquareCap && pen.joinStyle() == Qt::BevelJoin;
+}
+
+QVector<QLineF> linesWith(const RecordingEngine &engine, const QColor &color, qreal width,
+                          Qt::PenStyle style)
+{
+    QVector<QLineF> found;
+    for (const Line &line : engine.lines) {
+        if (isPen(line.pen, color, width, style))
+            found.append(line.line);
+    }
+    return found;
+}
+
+// Sorted positions of the given end of the lines, kept when they match the filter.
+template<typename Keep>
+QVector<double> positions(const QVector<QLineF> &lines, Keep keep, bool useX)
+{
+    QVector<double> found;
+    for (const QLineF &line : lines) {
+        if (keep(line))
+            found.append(useX ? line.x1() : line.y1());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QString describe(const QVector<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts.append(QString::number(value, 'f', 3));
+    return texts.join(QLatin1Char(' '));
+}
+
+QStringList textsIn(const RecordingEngine &engine, double fromY, double toY)
+{
+    QStringList found;
+    for (const Text &text : engine.texts) {
+        if (text.baseline.y() >= fromY && text.baseline.y() <= toY)
+            found.append(text.text);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestChartRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fills();
+    void gridLines();
+    void ticks();
+    void labels();
+    void series();
+    void pixels();
+    void leftMargin_data();
+    void leftMargin();
+    void hiddenGrid();
+    void viewportFit_data();
+    void viewportFit();
+    void seriesEdges_data();
+    void seriesEdges();
+    void noModel();
+    void tickValue_data();
+    void tickValue();
+    void tickValueToString_data();
+    void tickValueToString();
+    void dataGridPosition_data();
+    void dataGridPosition();
+    void slotsInOrder();
+};
+
+void TestChartRender::initTestCase()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    Fixture fixture;
+    QCOMPARE(fixture.chart.viewport()->size(), QSize(600, 400));
+}
+
+void TestChartRender::fills()
+{
+    Fixture fixture;
+    const RecordingEngine &engine = fixture.record();
+    QCOMPARE(engine.fills.size(), 2);
+    QCOMPARE(engine.fills.at(0).rect, QRectF(0, 0, 600, 400));
+    QCOMPARE(engine.fills.at(0).color, QColor(Qt::white));
+    // G = (64, 16) .. (535, 335)
+    QCOMPARE(engine.fills.at(1).rect, QRectF(64, 16, 472, 320));
+    QCOMPARE(engine.fills.at(1).color, QColor(192, 192, 192));
+}
+
+void TestChartRender::gridLines()
+{
+    Fixture fixture;
+    const QVector<QLineF> dotted = linesWith(fixture.record(), Qt::black, 1.0, Qt::DotLine);
+    const auto vertical = [](const QLineF &l) { return l.x1() == l.x2(); };
+    const auto horizontal = [](const QLineF &l) { return l.y1() == l.y2(); };
+    const QVector<double> xs = positions(dotted, vertical, true);
+    const QVector<double> ys = positions(dotted, horizontal, false);
+    QCOMPARE(xs.size(), 4);
+    QCOMPARE(ys.size(), 8);
+    QCOMPARE(dotted.size(), 12);
+    const double expectedX[] = {72, 223.667, 375.333, 527};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(near(xs.at(i), expectedX[i]), qPrintable(describe(xs)));
+    for (int i = 0; i < 8; ++i)
+        QVERIFY2(near(ys.at(7 - i), 327 - i * 303.0 / 7), qPrintable(describe(ys)));
+    QVERIFY(near(ys.at(6), 283.714));
+    for (const QLineF &line : dotted) {
+        if (vertical(line))
+            QCOMPARE(QLineF(0, line.y1(), 0, line.y2()), QLineF(0, 16, 0, 335));
+        else
+            QCOMPARE(QLineF(line.x1(), 0, line.x2(), 0), QLineF(64, 0, 535, 0));
+    }
+}
+
+void TestChartRender::ticks()
+{
+    Fixture fixture;
+    const RecordingEngine &engine = fixture.record();
+    const QVector<QLineF> thick = linesWith(engine, Qt::black, 2.0, Qt::SolidLine);
+    const QVector<QLineF> thin = linesWith(engine, Qt::black, 1.0, Qt::SolidLine);
+
+    // Axis lines along the bottom and left edges of G.
+    QVERIFY(thick.contains(QLineF(64, 335, 535, 335)));
+    QVERIFY(thick.contains(QLineF(64, 335, 64, 16)));
+
+    const QVector<double> majorX = positions(
+        thick, [](const QLineF &l) { return l.y1() == 335 && l.y2() == 343; }, true);
+    QCOMPARE(describe(majorX), QStringLiteral("72.000 224.000 376.000 528.000"));
+
+    const QVector<double> majorY = positions(
+        thick, [](const QLineF &l) { return l.x1() == 64 && l.x2() == 56; }, false);
+    QCOMPARE(describe(majorY),
+             QStringLiteral("23.000 66.429 109.857 153.286 196.714 "
+                            "240.143 283.571 327.000"));
+
+    // Minor marks, 5 per interval with both ends counted.
+    const QVector<double> minorX = positions(
+        thin, [](const QLineF &l) { return l.y1() == 335 && l.y2() == 341 && l.x1() <= 224; },
+        true);
+    // The next interval's first mark falls on 224 again.
+    QCOMPARE(describe(minorX), QStringLiteral("72.000 110.000 148.000 186.000 224.000 224.000"));
+    QCOMPARE(positions(
+                 thin, [](const QLineF &l) { return l.y2() == 341; }, true)
+                 .size(),
+             15);
+    const QVector<double> minorY = positions(
+        thin, [](const QLineF &l) { return l.x1() == 64 && l.x2() == 58; }, false);
+    QCOMPARE(minorY.size(), 35);
+    QVERIFY(near(minorY.first(), 23.0));
+    QVERIFY(near(minorY.last(), 327.0));
+}
+
+void TestChartRender::labels()
+{
+    Fixture fixture;
+    const RecordingEngine &engine = fixture.record();
+    const int pixelSize = QFontInfo(fixture.chart.viewport()->font()).pixelSize();
+    QVERIFY(pixelSize > 0);
+
+    QStringList xTexts;
+    QStringList yTexts;
+    for (const Text &text : engine.texts) {
+        const double width = text.width;
+        if (text.baseline.y() > 335) {
+            // Centred in a box of 101 pixels from xi - 50.667, below gy2 + 12.
+            xTexts.append(text.text);
+            const double centre = text.baseline.x() + width / 2;
+            const int i = xTexts.size() - 1;
+            QVERIFY2(std::abs(centre - (72 + 152 * i - 50.667 + 50.5)) < 1.0,
+                     qPrintable(QString::number(centre)));
+            QVERIFY(text.baseline.y() > 347 && text.baseline.y() <= 347 + pixelSize + 2);
+        } else {
+            // Right-aligned in a box that ends at x = 52.
+            yTexts.append(text.text);
+            QVERIFY2(
+                std::abs(text.baseline.x() + width - 52) < 1.0,
+                qPrintable(
+                    QStringLiteral("%1 %2 %3").arg(text.text).arg(text.baseline.x()).arg(width)));
+            // ... from yi - ps / 2, ps high.
+            const double top = 327 - 304.0 * (yTexts.size() - 1) / 7 - (10 * pixelSize + 5) / 20;
+            QVERIFY(text.baseline.y() > top && text.baseline.y() <= top + pixelSize + 2);
+        }
+    }
+    QCOMPARE(xTexts, QStringList({"0", "2", "4", "6"}));
+    QCOMPARE(yTexts, QStringList({"29.6", "30.4", "31.2", "32", "32.8", "33.6", "34.4", "35.2"}));
+}
+
+void TestChartRender::series()
+{
+    Fixture fixture;
+    const RecordingEngine &engine = fixture.record();
+    QVector<Line> red;
+    for (const Line &line : engine.lines) {
+        if (isPen(line.pen, Qt::red, 2.0, Qt::SolidLine))
+            red.append(line);
+    }
+    QCOMPARE(red.size(), 3);
+    QCOMPARE(red.at(0).line, QLineF(72, 327, 72, 327));
+    QCOMPARE(red.at(1).line.p1(), QPointF(72, 327));
+    QVERIFY(near(red.at(1).line.x2(), 147.833));
+    QVERIFY(near(red.at(1).line.y2(), 305.357));
+    QCOMPARE(red.at(2).line.p2(), QPointF(527, 24));
+    for (const Line &line : red)
+        QCOMPARE(line.clip, QRectF(72, 24, 456, 304));
+}
+
+void TestChartRender::pixels()
+{
+    Fixture fixture;
+    const QImage image = fixture.image();
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(599, 399), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(100, 50), QColor(192, 192, 192));
+    QCOMPARE(image.pixelColor(300, 335), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(64, 200), QColor(Qt::black));
+    // The series runs through (147.833, 305.357) on its way to (527, 24).
+    const QColor onLine = image.pixelColor(148, 305);
+    QVERIFY2(onLine.red() > 200 && onLine.green() < 100, qPrintable(onLine.name()));
+    const QColor nearEnd = image.pixelColor(525, 25);
+    QVERIFY2(nearEnd.red() > 200 && nearEnd.green() < 100, qPrintable(nearEnd.name()));
+    // Clipped to the data area: nothing red right of dx2.
+    for (int y = 16; y <= 335; ++y)
+        QVERIFY(image.pixelColor(531, y).green() > 100 || image.pixelColor(531, y).red() < 100);
+}
+
+void TestChartRender::leftMargin_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("yLabels");
+    QTest::newRow("64") << 64 << 8;
+    QTest::newRow("16") << 16 << 8;
+    QTest::newRow("15") << 15 << 0;
+    QTest::newRow("negative") << -20 << 0;
+}
+
+void TestChartRender::leftMargin()
+{
+    QFETCH(int, left);
+    QFETCH(int, yLabels);
+    Fixture fixture;
+    fixture.chart.setting()->border()->setLeft(left);
+    const RecordingEngine &engine = fixture.record();
+    QCOMPARE(textsIn(engine, 0, 335).size(), yLabels);
+    QCOMPARE(textsIn(engine, 336, 400).size(), 4);
+}
+
+void TestChartRender::hiddenGrid()
+{
+    Fixture fixture;
+    fixture.chart.setting()->grid()->setVisible(false);
+    const RecordingEngine &engine = fixture.record();
+    QCOMPARE(engine.fills.size(), 2);
+    QVERIFY(linesWith(engine, Qt::black, 1.0, Qt::DotLine).isEmpty());
+    QCOMPARE(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).size(), 3);
+    QCOMPARE(engine.texts.size(), 12);
+}
+
+void TestChartRender::viewportFit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fills");
+    // left 64 + right 64 + 2 * inset 8 = 144; top 16 + bottom 64 + 16 = 96
+    QTest::newRow("one pixel of data") << 145 << 97 << 2;
+    QTest::newRow("too narrow") << 144 << 400 << 1;
+    QTest::newRow("too low") << 600 << 96 << 1;
+}
+
+void TestChartRender::viewportFit()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, fills);
+    Fixture fixture;
+    fixture.chart.resize(width, height);
+    QCOMPARE(fixture.chart.viewport()->size(), QSize(width, height));
+    fixture.device.setSize(width, height);
+    const RecordingEngine &engine = fixture.record();
+    QCOMPARE(engine.fills.size(), fills);
+    if (fills == 1) {
+        QVERIFY(engine.lines.isEmpty());
+        QVERIFY(engine.texts.isEmpty());
+    } else {
+        QCOMPARE(engine.fills.at(1).rect, QRectF(64, 16, width - 128, height - 80));
+        QCOMPARE(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).size(), 3);
+    }
+}
+
+void TestChartRender::seriesEdges_data()
+{
+    QTest::addColumn<QVariantList>("xs");
+    QTest::addColumn<QVariantList>("ys");
+    QTest::addColumn<QVariant>("decoration");
+    QTest::addColumn<QVariantList>("view");
+    QTest::addColumn<QVector<QPointF>>("points");
+
+    const QVariantList worked {0, 6, 29.6, 35.2};
+    QTest::newRow("string X cell is skipped")
+        << QVariantList {0, QStringLiteral("1"), 6} << QVariantList {29.6, 30.0, 35.2}
+        << QVariant(QColor(Qt::red)) << worked << QVector<QPointF> {{72, 327}, {527, 24}};
+    QTest::newRow("int Y cell is skipped")
+        << QVariantList {0, 1, 6} << QVariantList {29.6, 30, 35.2} << QVariant(QColor(Qt::red))
+        << worked << QVector<QPointF> {{72, 327}, {527, 24}};
+    QTest::newRow("no rows") << QVariantList {} << QVariantList {} << QVariant(QColor(Qt::red))
+                             << worked << QVector<QPointF> {};
+    QTest::newRow("flat Y axis is centred")
+        << QVariantList {0, 6} << QVariantList {30.0, 30.0} << QVariant(QColor(Qt::red))
+        << QVariantList {0, 6, 30.0, 30.0} << QVector<QPointF> {{72, 175.5}, {527, 175.5}};
+    QTest::newRow("NaN cell is skipped")
+        << QVariantList {0, 1, 6}
+        << QVariantList {29.6, std::numeric_limits<double>::quiet_NaN(), 35.2}
+        << QVariant(QColor(Qt::red)) << worked << QVector<QPointF> {{72, 327}, {527, 24}};
+    QTest::newRow("no view limits")
+        << QVariantList {0, 6} << QVariantList {29.6, 35.2} << QVariant(QColor(Qt::red))
+        << QVariantList {} << QVector<QPointF> {};
+}
+
+void TestChartRender::seriesEdges()
+{
+    QFETCH(QVariantList, xs);
+    QFETCH(QVariantList, ys);
+    QFETCH(QVariant, decoration);
+    QFETCH(QVariantList, view);
+    QFETCH(QVector<QPointF>, points);
+
+    Fixture fixture;
+    QStandardItemModel model(xs.size(), 2);
+    for (int row = 0; row < xs.size(); ++row) {
+        model.setData(model.index(row, 0), xs.at(row));
+        model.setData(model.index(row, 1), ys.at(row));
+    }
+    if (!xs.isEmpty())
+        model.setData(model.index(0, 1), decoration, Qt::DecorationRole);
+    fixture.chart.setModel(&model);
+    if (view.isEmpty())
+        fixture.chart.setting()->scale()->setView(ChartXYLimit());
+    else
+        fixture.chart.setting()->scale()->setView(ChartXYLimit(
+            ChartXYLimitAxis(view.at(0), view.at(1)), ChartXYLimitAxis(view.at(2), view.at(3))));
+
+    const QVector<QLineF> red = linesWith(fixture.record(), Qt::red, 2.0, Qt::SolidLine);
+    QCOMPARE(red.size(), points.size());
+    for (int i = 0; i < red.size(); ++i) {
+        const QPointF end = points.at(i);
+        QVERIFY2(near(red.at(i).x2(), end.x()) && near(red.at(i).y2(), end.y()),
+                 qPrintable(QStringLiteral("%1,%2").arg(red.at(i).x2()).arg(red.at(i).y2())));
+    }
+}
+
+void TestChartRender::noModel()
+{
+    Fixture fixture;
+    fixture.chart.setModel(nullptr);
+    fixture.chart.updateChart();
+    const RecordingEngine &engine = fixture.record();
+    QCOMPARE(engine.fills.size(), 2);
+    QCOMPARE(linesWith(engine, Qt::black, 1.0, Qt::DotLine).size(), 12);
+    QVERIFY(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).isEmpty());
+
+    // A series without a colour is drawn with the painter's initial pen.
+    QStandardItemModel plain(2, 2);
+    plain.setData(plain.index(0, 0), 0);
+    plain.setData(plain.index(1, 0), 6);
+    plain.setData(plain.index(0, 1), 29.6);
+    plain.setData(plain.index(1, 1), 35.2);
+    plain.setData(plain.index(0, 1), QStringLiteral("red"), Qt::DecorationRole);
+    fixture.chart.setModel(&plain);
+    int clipped = 0;
+    for (const Line &line : fixture.record().lines) {
+        if (line.clip == QRectF(72, 24, 456, 304)) {
+            ++clipped;
+            const QWidget *viewport = fixture.chart.viewport();
+            QCOMPARE(line.pen.color(), viewport->palette().color(viewport->foregroundRole()));
+            QCOMPARE(line.pen.style(), Qt::SolidLine);
+            QVERIFY(line.pen.widthF() < 2.0);
+        }
+    }
+    QCOMPARE(clipped, 2);
+}
+
+void TestChartRender::tickValue_data()
+{
+    QTest::addColumn<QVariant>("min");
+    QTest::addColumn<QVariant>("max");
+    QTest::addColumn<uint>("majorTicks");
+    QTest::addColumn<uint>("tick");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("int min end") << QVariant(0) << QVariant(6) << 4u << 0u << QVariant(0);
+    QTest::newRow("int inner is double") << QVariant(0) << QVariant(6) << 4u << 1u << QVariant(2.0);
+    QTest::newRow("int max end") << QVariant(0) << QVariant(6) << 4u << 3u << QVariant(6);
+    QTest::newRow("double inner") << QVariant(29.6) << QVariant(35.2) << 8u << 1u
+                                  << QVariant(29.6 * 6 / 7 + 35.2 / 7);
+    QTest::newRow("mixed types") << QVariant(0) << QVariant(6.0) << 4u << 0u << QVariant();
+    QTest::newRow("invalid") << QVariant() << QVariant() << 4u << 1u << QVariant();
+    QTest::newRow("colours") << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::blue)) << 4u << 1u
+                             << QVariant();
+    QTest::newRow("number texts") << QVariant(QStringLiteral("0")) << QVariant(QStringLiteral("6"))
+                                  << 4u << 2u << QVariant(4.0);
+    QTest::newRow("time") << QVariant(QTime(0, 0)) << QVariant(QTime(6, 0)) << 4u << 1u
+                          << QVariant(QTime(2, 0));
+    QTest::newRow("date") << QVariant(QDate(2012, 1, 1)) << QVariant(QDate(2012, 1, 31)) << 4u << 1u
+                          << QVariant(QDate(2012, 1, 11));
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2012, 1, 1), QTime(0, 0)))
+                               << QVariant(QDateTime(QDate(2012, 1, 1), QTime(6, 0))) << 4u << 2u
+                               << QVariant(QDateTime(QDate(2012, 1, 1), QTime(4, 0)));
+    QTest::newRow("dates before 1970")
+        << QVariant(QDate(1969, 1, 1)) << QVariant(QDate(1969, 1, 31)) << 4u << 1u
+        << QVariant(QDate(1969, 1, 11));
+    QTest::newRow("date-times across 1970")
+        << QVariant(QDateTime(QDate(1969, 12, 31), QTime(22, 0)))
+        << QVariant(QDateTime(QDate(1970, 1, 1), QTime(4, 0))) << 4u << 1u
+        << QVariant(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+}
+
+void TestChartRender::tickValue()
+{
+    QFETCH(QVariant, min);
+    QFETCH(QVariant, max);
+    QFETCH(uint, majorTicks);
+    QFETCH(uint, tick);
+    QFETCH(QVariant, value);
+
+    ChartXY chart;
+    ProbeRender probe(&chart, chart.setting());
+    const QVariant actual =
+        probe.tickValue(ChartXYLimitAxis(min, max), ChartXYGridTick(majorTicks, 5), tick);
+    QCOMPARE(actual.type(), value.type());
+    QCOMPARE(actual, value);
+}
+
+void TestChartRender::tickValueToString_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("int") << QVariant(6) << QStringLiteral("6");
+    QTest::newRow("double") << QVariant(30.4) << QStringLiteral("30.4");
+    QTest::newRow("six digits") << QVariant(2.0 / 3.0) << QStringLiteral("0.666667");
+    QTest::newRow("large") << QVariant(1234567.0) << QStringLiteral("1.23457e+06");
+    QTest::newRow("time") << QVariant(QTime(1, 2, 3, 4)) << QStringLiteral("01:02:03");
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2012, 6, 22), QTime(12, 0)))
+                               << QStringLiteral("22/06/2012 12:00:00");
+    QTest::newRow("date") << QVariant(QDate(2012, 6, 22)) << QStringLiteral("22/06/2012");
+    QTest::newRow("invalid") << QVariant() << QString();
+    QTest::newRow("colour") << QVariant(QColor(Qt::red)) << QString();
+}
+
+void TestChartRender::tickValueToString()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    ChartXY chart;
+    ProbeRender probe(&chart, chart.setting());
+    QCOMPARE(probe.tickValueToString(value), text);
+}
+
+void TestChartRender::dataGridPosition_data()
+{
+    QTest::addColumn<QVariant>("x");
+    QTest::addColumn<QVariant>("y");
+    QTest::addColumn<QPointF>("position");
+    QTest::newRow("(1, 30)") << QVariant(1) << QVariant(30.0) << QPointF(147.833, 305.357);
+    QTest::newRow("lower ends") << QVariant(0) << QVariant(29.6) << QPointF(72, 327);
+    QTest::newRow("upper ends") << QVariant(6) << QVariant(35.2) << QPointF(527, 24);
+    QTest::newRow("outside") << QVariant(-6) << QVariant(40.8) << QPointF(-383, -279);
+}
+
+void TestChartRender::dataGridPosition()
+{
+    QFETCH(QVariant, x);
+    QFETCH(QVariant, y);
+    QFETCH(QPointF, position);
+    Fixture fixture;
+    ProbeRender probe(&fixture.chart, fixture.chart.setting());
+    QRect data(QPoint(72, 24), QPoint(527, 327));
+    const QPointF actual = probe.dataGridPosition(data, x, y);
+    QVERIFY2(near(actual.x(), position.x()) && near(actual.y(), position.y()),
+             qPrintable(QStringLiteral("%1,%2").arg(actual.x()).arg(actual.y())));
+}
+
+void TestChartRender::slotsInOrder()
+{
+    const QMetaObject &meta = ChartXYRender::staticMetaObject;
+    const char *expected[] = {
+        "paint()",
+        "paintBorder(QPainter&)",
+        "paintGrid(QPainter&)",
+        "paintGridLine(QPainter&,QRect&)",
+        "paintGridLineX(QPainter&,QRect&)",
+        "paintGridLineY(QPainter&,QRect&)",
+        "paintAxis(QPainter&,QRect&)",
+        "paintAxisX(QPainter&,QRect&)",
+        "paintAxisXTickvalue(QPainter&,QRect&)",
+        "paintAxisY(QPainter&,QRect&)",
+        "paintAxisYTickvalue(QPainter&,QRect&)",
+        "paintData(QPainter&,QRect&)",
+        "paintDataColumn(QPainter&,QRect&,int)",
+        "tickValue(ChartXYLimitAxis,ChartXYGridTick,uint)",
+        "tickValueToString(QVariant)",
+        "dataGridPosition(QRect&,QVariant,QVariant)",
+    };
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 16);
+    for (int i = 0; i < 16; ++i) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + i);
+        QCOMPARE(method.methodSignature(), QByteArray(expected[i]));
+        QCOMPARE(method.access(), i == 0 ? QMetaMethod::Public : QMetaMethod::Protected);
+    }
+    QCOMPARE(ChartXY::staticMetaObject.method(ChartXY::staticMetaObject.methodOffset())
+                 .methodSignature(),
+             QByteArray("updateChart()"));
+}
+
+QTEST_MAIN(TestChartRender)
+
+#include "tst_chartrender.moc"

@@ -1,0 +1,250 @@
+#include "chartxy.h"
+#include "chartxyborder.h"
+#include "chartxygrid.h"
+#include "chartxyscale.h"
+#include "chartxysetting.h"
+#include "graph.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+double resultValues[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
+
+ChartXY *chartOf(const graph &dialog)
+{
+    return dialog.findChild<ChartXY *>(QStringLiteral("chart"));
+}
+
+} // namespace
+
+class TestGraph : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form();
+    void captions_data();
+    void captions();
+    void model();
+    void configuration();
+    void valuesAreCopied();
+    void secondPrepareview();
+    void withoutPrepareview();
+    void closing_data();
+    void closing();
+};
+
+void TestGraph::form()
+{
+    graph dialog(nullptr);
+    QCOMPARE(dialog.objectName(), QStringLiteral("graph"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("A person's VORAN score"));
+    QCOMPARE(dialog.size(), QSize(640, 480));
+    QVERIFY(!dialog.windowIcon().isNull());
+    QCOMPARE(dialog.windowIcon().availableSizes(), QList<QSize> {QSize(369, 339)});
+
+    const QMetaObject *meta = dialog.metaObject();
+    QCOMPARE(meta->method(meta->methodOffset()).methodSignature(),
+             QByteArray("prepareview(double[6])"));
+    QCOMPARE(meta->method(meta->methodOffset()).access(), QMetaMethod::Public);
+
+    ChartXY *chart = chartOf(dialog);
+    QVERIFY(chart);
+    QCOMPARE(chart->parent(), &dialog);
+    QVERIFY(!chart->model());
+
+    auto *outer = qobject_cast<QVBoxLayout *>(dialog.layout());
+    QVERIFY(outer);
+    QCOMPARE(outer->count(), 2);
+    QCOMPARE(outer->itemAt(0)->widget(), chart);
+    auto *buttons = qobject_cast<QDialogButtonBox *>(outer->itemAt(1)->widget());
+    QVERIFY(buttons);
+    QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    QCOMPARE(buttons->orientation(), Qt::Horizontal);
+
+    auto *captions = qobject_cast<QGridLayout *>(chart->layout());
+    QVERIFY(captions);
+    QCOMPARE(captions->contentsMargins().top(), 2);
+    QCOMPARE(captions->rowCount(), 5);
+}
+
+void TestGraph::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::newRow("label_2") << "label_2"
+                             << "BMI(kg/m2)" << 0;
+    QTest::newRow("label_3") << "label_3"
+                             << "Month" << 2;
+    QTest::newRow("label") << "label"
+                           << "Predicted time courses of person's BMI(kg/m2) during six month "
+                              "of CBT treatment"
+                           << 4;
+}
+
+void TestGraph::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+
+    graph dialog(nullptr);
+    ChartXY *chart = chartOf(dialog);
+    auto *label = dialog.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->parent(), chart);
+
+    // Each caption sits in the row's own box layout of the chart's grid.
+    auto *captions = qobject_cast<QGridLayout *>(chart->layout());
+    QLayoutItem *item = captions->itemAtPosition(row, 0);
+    QVERIFY(item && item->layout());
+    QVERIFY(item->layout()->indexOf(label) >= 0);
+    int r, c, rowSpan, columnSpan;
+    captions->getItemPosition(captions->indexOf(item->layout()), &r, &c, &rowSpan, &columnSpan);
+    QCOMPARE(columnSpan, 2);
+}
+
+void TestGraph::model()
+{
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    const QAbstractItemModel *model = chartOf(dialog)->model();
+    QVERIFY(model);
+    QCOMPARE(model->parent(), &dialog);
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(model->columnCount(), 2);
+    for (int row = 0; row < 6; ++row) {
+        const QVariant month = model->data(model->index(row, 0));
+        QCOMPARE(month.type(), QVariant::Int);
+        QCOMPARE(month.toInt(), row + 1);
+        const QVariant value = model->data(model->index(row, 1));
+        QCOMPARE(value.type(), QVariant::Double);
+        QCOMPARE(value.toDouble(), resultValues[row]);
+        QCOMPARE(model->data(model->index(row, 1), Qt::DecorationRole),
+                 QVariant(QColor(255, 0, 0, 255)));
+        QVERIFY(!model->data(model->index(row, 0), Qt::DecorationRole).isValid());
+    }
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Month"));
+    QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("BMI(kg/m2)"));
+    QVERIFY(model->headerData(1, Qt::Horizontal).toString() != QStringLiteral("BMI(kg/m2)"));
+}
+
+void TestGraph::configuration()
+{
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    const ChartXYSetting *setting = chartOf(dialog)->setting();
+
+    const ChartXYBorder *border = setting->border();
+    QCOMPARE(border->top(), 16);
+    QCOMPARE(border->right(), 64);
+    QCOMPARE(border->bottom(), 64);
+    QCOMPARE(border->left(), 64);
+    QCOMPARE(border->background(), QColor(255, 255, 255, 255));
+
+    const ChartXYGrid *grid = setting->grid();
+    QCOMPARE(grid->tickX()->majorTicks(), 4u);
+    QCOMPARE(grid->tickX()->minorTicks(), 5u);
+    QCOMPARE(grid->tickY()->majorTicks(), 8u);
+    QCOMPARE(grid->tickY()->minorTicks(), 5u);
+    QCOMPARE(grid->background(), QColor(192, 192, 192, 255));
+    QCOMPARE(grid->lineColor(), QColor(0, 0, 0, 255));
+    QVERIFY(grid->visible());
+    QCOMPARE(grid->inset(), 8);
+
+    const ChartXYScale *scale = setting->scale();
+    QVERIFY(scale->autoView());
+    QVERIFY(scale->niceLimit());
+    QVERIFY(!scale->autoLimit());
+    // Fitted by updateChart(): months 0 … 6, values 24 … 38.
+    const ChartXYLimit expected(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(24.0, 38.0));
+    QVERIFY(scale->view() == expected);
+    QCOMPARE(scale->view().x().min().type(), QVariant::Int);
+    QCOMPARE(scale->view().y().max().type(), QVariant::Double);
+}
+
+void TestGraph::valuesAreCopied()
+{
+    double month[6] = {30, 31, 32, 33, 34, 35};
+    graph dialog(nullptr);
+    dialog.prepareview(month);
+    month[0] = 99;
+    QCOMPARE(chartOf(dialog)->model()->data(chartOf(dialog)->model()->index(0, 1)).toDouble(),
+             30.0);
+}
+
+void TestGraph::secondPrepareview()
+{
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    QPointer<QAbstractItemModel> first = chartOf(dialog)->model();
+    double other[6] = {18.7, 20, 22, 24, 26, 30.3};
+    dialog.prepareview(other);
+    QAbstractItemModel *second = chartOf(dialog)->model();
+    QVERIFY(second != first);
+    QVERIFY(!first.isNull());
+    QCOMPARE(first->parent(), &dialog);
+    QCOMPARE(second->data(second->index(5, 1)).toDouble(), 30.3);
+    QVERIFY(chartOf(dialog)->setting()->scale()->view() ==
+            ChartXYLimit(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(18.0, 32.0)));
+}
+
+void TestGraph::withoutPrepareview()
+{
+    // Shown and painted without a model: border and grid only, no crash.
+    graph dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage image = chartOf(dialog)->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(100, 100), QColor(192, 192, 192));
+}
+
+void TestGraph::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
+    QTest::newRow("title bar") << "close" << int(QDialog::Rejected);
+}
+
+void TestGraph::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    bool found = false;
+    QTimer::singleShot(0, this, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        found = modal == &dialog;
+        if (!found) {
+            dialog.done(-1);
+            return;
+        }
+        if (how == QLatin1String("ok"))
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            modal->close();
+    });
+    QCOMPARE(dialog.exec(), result);
+    QVERIFY(found);
+}
+
+QTEST_MAIN(TestGraph)
+
+#include "tst_graph.moc"

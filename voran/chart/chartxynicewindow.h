@@ -1,0 +1,12 @@
+#ifndef CHARTXYNICEWINDOW_H
+#define CHARTXYNICEWINDOW_H
+
+#include <QtGlobal>
+
+// Finds the window of `ticks` equal intervals, each a whole multiple of a
+// power-of-ten fraction of `step`, that holds min … max with readable ends.
+// Returns false, leaving *lower and *upper alone, where no such window exists
+// or none can be represented. See the .cpp for the exact rules.
+bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper);
+
+#endif // CHARTXYNICEWINDOW_H
