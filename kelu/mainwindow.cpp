@@ -2,9 +2,9 @@
 #include "ui_mainwindow.h"
 
 #include "alexithymiamodel.h"
+#include "programicon.h"
 #include "scorecheck.h"
 
-#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -25,7 +25,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/globe.jpg")));
+    setWindowIcon(programIcon());
 }
 
 MainWindow::~MainWindow()

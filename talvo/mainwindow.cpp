@@ -1,10 +1,10 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "programicon.h"
 #include "scorecheck.h"
 #include "wellbeingmodel.h"
 
-#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -30,7 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/globe.jpg")));
+    setWindowIcon(programIcon());
 }
 
 MainWindow::~MainWindow()

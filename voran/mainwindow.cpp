@@ -7,9 +7,9 @@
 #include "dialog_kelu.h"
 #include "dialog_mps.h"
 #include "graph.h"
+#include "programicon.h"
 #include "scorecheck.h"
 
-#include <QIcon>
 #include <QMessageBox>
 
 namespace {
@@ -49,7 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/globe.jpg")));
+    setWindowIcon(programIcon());
 }
 
 MainWindow::~MainWindow()

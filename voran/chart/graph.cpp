@@ -5,6 +5,7 @@
 #include "chartxygrid.h"
 #include "chartxyscale.h"
 #include "chartxysetting.h"
+#include "programicon.h"
 
 #include <QStandardItemModel>
 
@@ -17,6 +18,7 @@ graph::graph(QWidget *parent)
     , model(nullptr)
 {
     ui->setupUi(this);
+    setWindowIcon(programIcon());
 }
 
 graph::~graph()

@@ -1,0 +1,7 @@
+#include "programicon.h"
+
+QIcon programIcon()
+{
+    static const QIcon icon(QStringLiteral(":/globe.jpg"));
+    return icon;
+}
