@@ -1,8 +1,10 @@
 // Start-up launcher: creates the application, builds and shows one main
 // window, and exits as soon as the window's first paint has happened. Built
 // once per program and once with a bare QMainWindow, the floor that any Qt
-// program pays; hyperfine compares the whole processes.
+// program pays; hyperfine compares the whole processes. A second floor holds
+// one label, to show what the first text on screen costs.
 #ifdef STARTUP_FLOOR
+#include <QLabel>
 #include <QMainWindow>
 #include <QWidget>
 #else
@@ -44,7 +46,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
 #ifdef STARTUP_FLOOR
     QMainWindow window;
+#ifdef STARTUP_FLOOR_TEXT
+    window.setCentralWidget(new QLabel(QStringLiteral("Simulation"), &window));
+#else
     window.setCentralWidget(new QWidget(&window));
+#endif
 #else
     MainWindow window;
 #endif
