@@ -2,12 +2,12 @@
 // and its chart painted, next to showing and painting an empty dialog of the
 // same size, the least that any modal dialog costs.
 #include "mainwindow.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +49,7 @@ private:
 void simulation(benchmark::State &state)
 {
     MainWindow window;
-    const QStringList texts = {"3", "3", "3", "20", "30", "20", "60", "35"};
-    for (int i = 0; i < texts.size(); ++i) {
-        const QString name =
-            i ? QStringLiteral("lineEdit_%1").arg(i + 1) : QStringLiteral("lineEdit");
-        window.findChild<QLineEdit *>(name)->setText(texts.at(i));
-    }
+    setFieldTexts(&window, voranFields(), voranExample());
     window.show();
     QApplication::processEvents();
     auto *button = window.findChild<QAbstractButton *>(QStringLiteral("btnSimulation"));

@@ -147,9 +147,8 @@ void TestKelu::labels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MainWindow window;
-    QObject *widget = window.findChild<QObject *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->property("text").toString(), text);
+    QVERIFY(window.findChild<QObject *>(name));
+    QCOMPARE(widgetText(&window, name), text);
 }
 
 void TestKelu::infoText()

@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 
 void handleModalWidgets(const std::function<void()> &action,
                         const std::function<void(QWidget *)> &handler)
@@ -35,7 +39,6 @@ void readAndClose(QMessageBox *box, BoxSnapshot *snapshot)
         snapshot->icon = box->icon();
         snapshot->pointSize = box->font().pointSize();
         snapshot->hasParent = box->parentWidget() != nullptr;
-        snapshot->windowTitle = box->windowTitle();
     }
     const QList<QAbstractButton *> buttons = box->buttons();
     if (!buttons.isEmpty())
@@ -75,6 +78,19 @@ QStringList objectNames(const QList<QWidget *> &widgets)
     for (const QWidget *w : widgets)
         names.append(w->objectName());
     return names;
+}
+
+QStringList voranFields()
+{
+    return {QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"),
+            QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
+            QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
+            QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8")};
+}
+
+QStringList voranExample()
+{
+    return {"3", "3", "3", "20", "30", "20", "60", "35"};
 }
 
 void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
@@ -124,4 +140,31 @@ int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar)
     QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(99); });
     guard.start(20000);
     return QApplication::exec();
+}
+
+QString widgetText(QWidget *window, const QString &name)
+{
+    const QObject *widget = window->findChild<QObject *>(name);
+    if (!widget)
+        return QString();
+    const char *property = qobject_cast<const QGroupBox *>(widget) ? "title" : "text";
+    return widget->property(property).toString();
+}
+
+void answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count)
+{
+    QList<QGroupBox *> rows;
+    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
+        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
+            rows.append(row);
+    }
+    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
+    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
+    const int answered = count < 0 ? rows.size() : std::min(count, int(rows.size()));
+    for (int i = 0; i < answered; ++i) {
+        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
+        std::sort(boxes.begin(), boxes.end(),
+                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        boxes.at(options.at(i % options.size()) - 1)->click();
+    }
 }

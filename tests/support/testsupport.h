@@ -18,7 +18,6 @@ struct BoxSnapshot
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int pointSize = -1;
     bool hasParent = false;
-    QString windowTitle;
 };
 
 // Adds what box shows to snapshot (the first box counted is kept) and closes
@@ -38,6 +37,11 @@ void handleModalWidgets(const std::function<void()> &action,
 // child of window.
 QList<QWidget *> tabOrder(QWidget *window);
 
+// voran's eight fields in check order, and the texts of its first worked
+// example in them.
+QStringList voranFields();
+QStringList voranExample();
+
 // Sets the text of each named line edit of window, in order.
 void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
 
@@ -52,6 +56,15 @@ BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
 // with its button named closeButton or, when titleBar is set, through the
 // title bar, and returns the event loop's result.
 int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar);
+
+// The text of the named child of window: a group box's title, the text
+// property of anything else; a null string when there is no such child.
+QString widgetText(QWidget *window, const QString &name);
+
+// Answers the shown rows of a questionnaire dialog as a person would, top to
+// bottom: row i takes option options[i % size] (1 = leftmost). Only the first
+// count rows are answered when count is not negative.
+void answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count = -1);
 
 // The object names of widgets.
 QStringList objectNames(const QList<QWidget *> &widgets);

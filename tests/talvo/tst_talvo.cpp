@@ -153,9 +153,8 @@ void TestTalvo::labels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MainWindow window;
-    QObject *widget = window.findChild<QObject *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->property("text").toString(), text);
+    QVERIFY(window.findChild<QObject *>(name));
+    QCOMPARE(widgetText(&window, name), text);
 }
 
 void TestTalvo::infoText()

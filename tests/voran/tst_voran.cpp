@@ -19,15 +19,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <algorithm>
-
 namespace {
 
-const QStringList fields = {
-    QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
-    QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
-    QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8"),
-};
+const QStringList fields = voranFields();
 
 const QStringList messages = {
     QStringLiteral("The 'Restrained eating' value out of range!"),
@@ -48,7 +42,7 @@ const QStringList questionnaireButtons = {
 };
 
 // The first worked example.
-const QStringList valid = {"3", "3", "3", "20", "30", "20", "60", "35"};
+const QStringList valid = voranExample();
 
 // What one press of "Simulation" showed.
 struct SimulationRun
@@ -80,25 +74,6 @@ SimulationRun simulate(MainWindow *window)
                            modal->close();
                        });
     return run;
-}
-
-// Answers every shown row of a questionnaire: row i takes option
-// options[i % size] (1 = leftmost), clicked as a user would.
-void answer(QWidget *dialog, const QList<int> &options)
-{
-    QList<QGroupBox *> rows;
-    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
-        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
-            rows.append(row);
-    }
-    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
-    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
-    for (int i = 0; i < rows.size(); ++i) {
-        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
-        std::sort(boxes.begin(), boxes.end(),
-                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-        boxes.at(options.at(i % options.size()) - 1)->click();
-    }
 }
 
 } // namespace
@@ -187,10 +162,8 @@ void TestVoran::labels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MainWindow window;
-    QObject *widget = window.findChild<QObject *>(name);
-    QVERIFY(widget);
-    const char *property = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
-    QCOMPARE(widget->property(property).toString(), text);
+    QVERIFY(window.findChild<QObject *>(name));
+    QCOMPARE(widgetText(&window, name), text);
 }
 
 void TestVoran::infoText()
@@ -498,7 +471,7 @@ void TestVoran::questionnaire()
         [&](QWidget *modal) {
             shownTitle = modal->windowTitle();
             parentless = modal->parentWidget() == nullptr;
-            answer(modal, options);
+            answerQuestionnaire(modal, options);
             if (accept)
                 modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             else
@@ -520,7 +493,7 @@ void TestVoran::questionnaireFreshEachTime()
                           Qt::LeftButton);
     };
     handleModalWidgets(press, [](QWidget *modal) {
-        answer(modal, {5});
+        answerQuestionnaire(modal, {5});
         modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
@@ -577,7 +550,7 @@ void TestVoran::questionnaireScoreThenSimulation()
             QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
         },
         [&options](QWidget *modal) {
-            answer(modal, options);
+            answerQuestionnaire(modal, options);
             modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
     const SimulationRun run = simulate(&window);
