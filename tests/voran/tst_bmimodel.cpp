@@ -81,7 +81,9 @@ void TestBmiModel::rateInModelOrder()
     const double computed =
         bmiRate({scales[0], scales[1], scales[2], scales[3], scales[4], scales[5], scales[6]}).rate;
     // Compared exactly: QCOMPARE would forgive the last digits.
-    QVERIFY2(computed == rate, qPrintable(QString::number(computed, 'g', 17)));
+    QVERIFY2(
+        computed == rate,
+        qPrintable(QStringLiteral("%1, not %2").arg(computed, 0, 'g', 17).arg(rate, 0, 'g', 17)));
 }
 
 void TestBmiModel::firstExampleTerms()
