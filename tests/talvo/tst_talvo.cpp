@@ -243,7 +243,7 @@ void TestTalvo::simulation_data()
     QTest::newRow("above the info range")
         << QStringList {"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
         << info;
-    // 54.6470
+    // The score 54.6470, rounded.
     QTest::newRow("fraction") << QStringList {"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
                               << done << result("55") << info;
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
