@@ -97,7 +97,8 @@ void TestPrograms::showsWindowAndCloses()
     process.start(program, QStringList());
     QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
 
-    const bool finished = process.waitForFinished(10000);
+    // Generous for a sanitizer build on a busy machine; it only bounds a hang.
+    const bool finished = process.waitForFinished(20000);
     if (!finished) {
         process.kill();
         process.waitForFinished(10000);
