@@ -163,7 +163,7 @@ double wholeNumberScale(double x)
     return scale;
 }
 
-// The smallest whole c with c * i >= max, for whole i and max > 0.
+// The smallest whole c with c * i >= max, for max > 0.
 double countToReach(double max, double i)
 {
     double c = std::ceil(max / i);
@@ -174,49 +174,58 @@ double countToReach(double max, double i)
     return c;
 }
 
-// The smallest x = from + k * step (k >= 0) with holds(x); holds must stay
-// true once true, and estimate lie near the answer. Exact in whole numbers.
+// The smallest x = from + k * step (k >= 0) with holds(x), where holds stays
+// true once true and estimate lies near the answer; exact in whole numbers.
+// A few steps of correction at the most.
 template<typename Holds>
 double firstOnGrid(double from, double step, double estimate, Holds holds)
 {
     double k = std::fmax(0.0, std::ceil((estimate - from) / step));
-    double x = from + k * step;
-    while (k > 0.0 && holds(x - step)) {
-        x -= step;
+    for (int tries = 0; tries < 64 && k > 0.0 && holds(from + (k - 1.0) * step); ++tries)
         k -= 1.0;
-    }
-    while (!holds(x))
-        x += step;
-    return x;
+    for (int tries = 0; tries < 64 && !holds(from + k * step); ++tries)
+        k += 1.0;
+    return from + k * step;
 }
 
-// Runs of intervals that wholeNumberWidening() settles at most.
+// Runs of intervals that intervalByRuns() looks at, at the most.
 const int runCap = 4096;
 
-// The interval of the first pass from `interval` on whose bottom reaches min,
-// for max above zero and where the step and the interval are whole numbers
-// once scaled by one power of two; 0 where that does not hold or takes too
-// long. Then every sum of the passes is exact: a pass's top is c * i, with c
-// the smallest count that reaches max, and its bottom (c - ticks) * i. Over a
+// The first interval from `interval` on, in steps of s, whose pass reaches min,
+// for max above zero; 0 where none is found. A pass's top is then c * i, with
+// c the smallest count that reaches max, and its bottom (c - ticks) * i. Over a
 // run of intervals with the same c the bottom only rises (c > ticks: only the
-// run's first interval can do) or only falls (c < ticks: the first one low
-// enough, if it lies in the run), so a run is settled at once.
-double wholeNumberWidening(double a, double b, double ticks, double s, double interval)
+// run's first interval can reach min) or only falls (c < ticks: the first one
+// low enough, if it lies in the run), so a run is settled at once; and the
+// runs of a count above ticks * max / span + 1 cannot reach min at all.
+// With `exact`, only where the step and the interval are whole numbers below
+// 2^52 once scaled by one power of two: every sum of the passes is then exact,
+// and this is the loops' own interval. Without, one close to it.
+double intervalByRuns(double a, double b, double ticks, double s, double interval, bool exact)
 {
-    const double scale = wholeNumberScale(s);
-    if (scale == 0.0)
-        return 0.0;
+    double scale = 1.0;
+    if (exact) {
+        scale = wholeNumberScale(s);
+        if (scale == 0.0 || interval * scale != std::floor(interval * scale))
+            return 0.0;
+    }
     const double step = s * scale;
     const double min = a * scale;
     const double max = b * scale;
     double i = interval * scale;
-    if (i != std::floor(i))
-        return 0.0;
+
+    // Past the runs that cannot reach min: those of the counts from this one up.
+    const double hopelessFrom = std::floor(ticks * max / (max - min)) + 2.0;
+    if (hopelessFrom < 1e12 && countToReach(max, i) >= hopelessFrom)
+        i = firstOnGrid(i, step, max / (hopelessFrom - 1.0),
+                        [&](double x) { return (hopelessFrom - 1.0) * x >= max; });
 
     for (int run = 0; run < runCap; ++run) {
-        if (!(max + i < exactBelow) || !(ticks * i < exactBelow) || !(-min < exactBelow))
+        if (exact && !(max + i < exactBelow && ticks * i < exactBelow && -min < exactBelow))
             return 0.0;
         const double c = countToReach(max, i);
+        if (!(c < exactBelow))
+            return 0.0;
         if (c > ticks) {
             if ((c - ticks) * i <= min)
                 return i / scale;
@@ -226,7 +235,7 @@ double wholeNumberWidening(double a, double b, double ticks, double s, double in
             const double low = firstOnGrid(i, step, -min / (ticks - c),
                                            [&](double x) { return (ticks - c) * x >= -min; });
             if (c == 1.0 || (c - 1.0) * low < max)
-                return ticks * low < exactBelow ? low / scale : 0.0;
+                return !exact || ticks * low < exactBelow ? low / scale : 0.0;
         }
         if (c <= 1.0)
             return 0.0;
@@ -246,28 +255,31 @@ double enoughInterval(double a, double b, double ticks, double s, double interva
     return interval;
 }
 
-// Passes widened one step at a time beyond the budget before the interval is
-// raised at once, and after that before there is no window.
+// Passes beyond the budget that widen one step at a time before the interval
+// is raised at once, and again after each raise.
 const int passCap = 64;
-const int passesAfterRaise = 64;
 
 // The interval for the next pass when the budget is spent and `pass` passes
-// beyond it have failed; false where no window is found.
+// beyond it have failed; false where no window is found. Where every sum is a
+// whole number, the runs give the loops' own interval at once. Otherwise the
+// passes go on one by one for a while, then the runs give an interval close to
+// the loops' one, and should rounding keep that from reaching min, an interval
+// that is enough by a margin.
 bool widenBeyondBudget(double a, double b, double ticks, double s, int pass, double *interval)
 {
-    if (pass == 1 && b > 0.0) {
-        const double settled = wholeNumberWidening(a, b, ticks, s, *interval);
-        if (settled > *interval) {
-            *interval = settled;
-            return true;
-        }
-    }
-    if (pass == passCap) {
-        *interval = enoughInterval(a, b, ticks, s, *interval);
+    double raised = 0.0;
+    if (pass == 1 && b > 0.0)
+        raised = intervalByRuns(a, b, ticks, s, *interval, true);
+    else if (pass == passCap && b > 0.0)
+        raised = intervalByRuns(a, b, ticks, s, *interval, false);
+    else if (pass == 2 * passCap)
+        raised = enoughInterval(a, b, ticks, s, *interval);
+    if (raised > *interval) {
+        *interval = raised;
         return true;
     }
     *interval = *interval + s;
-    return pass < passCap + passesAfterRaise;
+    return pass < 3 * passCap;
 }
 
 } // namespace
