@@ -2,7 +2,9 @@
 // doubles (NaN, infinities, huge and tiny magnitudes), ints, dates, times and
 // date-times in one to many rows and columns, with 2 to 50 ticks per axis.
 // updateLimit() with nice limits must always return quickly, and a fitted
-// double axis must hold the data it was fitted to.
+// double axis must hold the data it was fitted to. The bytes after the cells,
+// where there are any, give one more axis with a starting step and a count of
+// intervals of its own, since niceLimitAxis() takes any.
 #include "chartxyscale.h"
 
 #include <QDateTime>
@@ -129,5 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         requireHolds(scale.view().x(), low, high);
     if (finiteDoubles(model, 1, columns - 1, &low, &high))
         requireHolds(scale.view().y(), low, high);
+
+    static const double steps[] = {1.0, 0.1, 0.3, 0.05, 0.7, 0.25, 10.0};
+    const uint8_t choice = bytes.take<uint8_t>();
+    const double step = choice < 7 ? steps[choice] : bytes.take<double>();
+    const uint ticks = bytes.take<uint8_t>();
+    const double min = bytes.take<double>();
+    const double max = bytes.take<double>();
+    QVariant lower(min);
+    QVariant upper(max);
+    scale.niceLimitAxis(lower, upper, ticks, step);
+    if (std::isfinite(min) && std::isfinite(max) && min < max)
+        requireHolds(ChartXYLimitAxis(lower, upper), min, max);
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QVector>
+
 #include <cmath>
 #include <limits>
 
@@ -9,43 +12,72 @@ namespace {
 
 struct Axis
 {
-    const char *name;
+    QByteArray name;
     QVariant min;
     QVariant max;
     uint ticks;
+    double step;
 };
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-const Axis axes[] = {
-    {"1..6 ints, 3", 1, 6, 3},
-    {"30..35, 7", 30.0, 35.0, 7},
-    {"30.6236..34.2294, 7", 30.6236, 34.2294, 7},
-    {"25.929..33.293, 7", 25.929, 33.293, 7},
-    {"18.7..30.3, 7", 18.7, 30.3, 7},
-    {"0..10, 7", 0.0, 10.0, 7},
-    {"0.2342..7.4991, 7", 0.2342, 7.4991, 7},
-    {"66.8172..66.9695, 7", 66.8172, 66.9695, 7},
-    {"100..1000, 5", 100.0, 1000.0, 5},
-    {"-3..4, 3", -3.0, 4.0, 3},
-    {"-6..-1, 3", -6.0, -1.0, 3},
-    {"-6.5..-1, 3", -6.5, -1.0, 3},
-    {"1..6 ints, 7", 1, 6, 7},
-    // Inputs on which the counting loops would never end or take hours.
-    {"one interval across zero", -3.0, 4.0, 1},
-    {"NaN min", nan, 4.0, 7},
-    {"infinite max", 1.0, inf, 7},
-    {"no intervals", 1.0, 6.0, 0},
-    {"1e12..1e12+1, 7", 1e12, 1e12 + 1, 7},
-    {"-1e12-1..-1e12, 7", -1e12 - 1, -1e12, 7},
-    {"top sum stalls past 2^53", 1e17, 1e17 + 32, 7},
-    {"interval sum stalls past 2^53", 0.0, 1e20, 7},
-    {"one interval far from zero", 1e12, 1e12 + 1, 1},
-    {"slow widening 1e9..1e12, 5", 1e9, 1e12, 5},
-    {"slow widening -265755..80424, 2", -265755.0, 80424.0, 2},
-    {"many intervals", 0.0, 10.0, 4000000000u},
-    {"tiny span", 0.0, 1e-310, 7},
+// What the program itself asks for: the step 1.0 and a few intervals. The
+// worked examples, then the result dialog's two axes with 1 to 12 intervals.
+QVector<Axis> programAxes()
+{
+    QVector<Axis> axes = {
+        {"1..6 ints, 3", 1, 6, 3, 1.0},
+        {"30..35, 7", 30.0, 35.0, 7, 1.0},
+        {"30.6236..34.2294, 7", 30.6236, 34.2294, 7, 1.0},
+        {"25.929..33.293, 7", 25.929, 33.293, 7, 1.0},
+        {"18.7..30.3, 7", 18.7, 30.3, 7, 1.0},
+        {"0..10, 7", 0.0, 10.0, 7, 1.0},
+        {"0.2342..7.4991, 7", 0.2342, 7.4991, 7, 1.0},
+        {"66.8172..66.9695, 7", 66.8172, 66.9695, 7, 1.0},
+        {"100..1000, 5", 100.0, 1000.0, 5, 1.0},
+        {"-3..4, 3", -3.0, 4.0, 3, 1.0},
+        {"-6..-1, 3", -6.0, -1.0, 3, 1.0},
+        {"-6.5..-1, 3", -6.5, -1.0, 3, 1.0},
+        {"1..6 ints, 7", 1, 6, 7, 1.0},
+    };
+    for (uint ticks = 1; ticks <= 12; ++ticks) {
+        const QByteArray n = QByteArray::number(ticks);
+        axes.append({"months 1..6, " + n, 1, 6, ticks, 1.0});
+        axes.append({"values 25.929..33.293, " + n, 25.929, 33.293, ticks, 1.0});
+    }
+    return axes;
+}
+
+// Inputs on which the counting loops never end or take far too long, and
+// starting steps other than the program's.
+const Axis pathologicalAxes[] = {
+    {"one interval across zero", -3.0, 4.0, 1, 1.0},
+    {"NaN min", nan, 4.0, 7, 1.0},
+    {"NaN max", 1.0, nan, 7, 1.0},
+    {"infinite max", 1.0, inf, 7, 1.0},
+    {"infinite min", -inf, 1.0, 7, 1.0},
+    {"no intervals", 1.0, 6.0, 0, 1.0},
+    {"min above max", 6.0, 1.0, 7, 1.0},
+    {"span overflows", -1e308, 1e308, 7, 1.0},
+    {"zero step", 1.0, 6.0, 7, 0.0},
+    {"infinite step", 1.0, 6.0, 7, inf},
+    {"NaN step", 1.0, 6.0, 7, nan},
+    {"1e12..1e12+1, 7", 1e12, 1e12 + 1, 7, 1.0},
+    {"-1e12-1..-1e12, 7", -1e12 - 1, -1e12, 7, 1.0},
+    {"top sum stalls past 2^53", 1e17, 1e17 + 32, 7, 1.0},
+    {"interval sum stalls past 2^53", 0.0, 1e20, 7, 1.0},
+    {"one interval far from zero", 1e12, 1e12 + 1, 1, 1.0},
+    {"slow widening 1e9..1e12, 5", 1e9, 1e12, 5, 1.0},
+    {"slow widening -265755..80424, 2", -265755.0, 80424.0, 2, 1.0},
+    {"many intervals", 0.0, 10.0, 4000000000u, 1.0},
+    {"tiny span", 0.0, 1e-310, 7, 1.0},
+    {"huge step", 1.0, 6.0, 7, 1e300},
+    {"large values", 123456789.125, 123456790.5, 7, 1.0},
+    {"1e9, interval 0.2", 1e9, 1e9 + 1, 7, 1.0},
+    {"4e8, interval 0.2", 400000000.3, 400000000.9, 5, 1.0},
+    {"7.6e6, interval 0.003", 7654321.01, 7654321.02, 4, 1.0},
+    {"11763..102353.6, 4, step 0.3", 11763.0, 102353.6, 4, 0.3},
 };
 
 void niceLimitAxis(benchmark::State &state, const Axis &axis)
@@ -54,16 +86,24 @@ void niceLimitAxis(benchmark::State &state, const Axis &axis)
     for (auto _ : state) {
         QVariant min = axis.min;
         QVariant max = axis.max;
-        scale.niceLimitAxis(min, max, axis.ticks, 1.0);
+        scale.niceLimitAxis(min, max, axis.ticks, axis.step);
         benchmark::DoNotOptimize(min);
         benchmark::DoNotOptimize(max);
     }
 }
 
+void registerAxis(const char *group, const Axis &axis)
+{
+    benchmark::RegisterBenchmark((QByteArray(group) + axis.name).constData(), niceLimitAxis, axis)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 int registerAll()
 {
-    for (const Axis &axis : axes)
-        benchmark::RegisterBenchmark(axis.name, niceLimitAxis, axis)->Unit(benchmark::kMicrosecond);
+    for (const Axis &axis : programAxes())
+        registerAxis("program/", axis);
+    for (const Axis &axis : pathologicalAxes)
+        registerAxis("pathological/", axis);
     return 0;
 }
 

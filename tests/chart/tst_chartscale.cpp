@@ -15,6 +15,7 @@ struct Window
     bool ended = false;
     double lower = 0.0;
     double upper = 0.0;
+    quint64 additions = 0;
 };
 
 // The counting loops exactly as the window is defined, addition by addition,
@@ -63,7 +64,7 @@ Window countedWindow(double a, double b, uint ticks, double s, quint64 budget)
         if (++additions > budget)
             return {};
     }
-    return {true, lo, t};
+    return {true, lo, t, additions};
 }
 
 QString bits(double x)
@@ -81,7 +82,38 @@ QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
     return model;
 }
 
+// Additions after which the reference loops give up, so that no test hangs.
+const quint64 countBudget = 20000000;
+
+// Within this many additions the window must be the loops' own, whatever the step.
+const quint64 exactBudget = 2000000;
+
 const QVector<double> resultValues = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
+
+// Random axes, narrow and wide, near zero and far from it, with a starting
+// step drawn from `steps`; the result must equal the loops' wherever they end
+// within `exactWithin` additions.
+void addRandomAxes(quint32 seed, const QVector<double> &steps, quint64 exactWithin)
+{
+    QRandomGenerator random(seed);
+    for (int n = 0; n < 3000; ++n) {
+        const double magnitude = std::pow(10.0, random.bounded(-3.0) + random.bounded(9.0));
+        const double digits = std::pow(10.0, double(random.bounded(5)));
+        double a = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
+        double b = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
+        if (n % 3 == 0) // narrow windows far from zero: long counts from zero
+            b = a + std::round(random.bounded(magnitude / 1000.0) * digits + 1) / digits;
+        if (a > b)
+            std::swap(a, b);
+        const uint ticks = 1 + random.bounded(12u);
+        if (a == b || (ticks == 1 && a < 0 && b > 0))
+            continue;
+        const double step = steps.at(random.bounded(steps.size()));
+        QTest::addRow("%d: %s..%s, %u, step %s", n, qPrintable(bits(a)), qPrintable(bits(b)), ticks,
+                      qPrintable(bits(step)))
+            << a << b << ticks << step << exactWithin;
+    }
+}
 
 } // namespace
 
@@ -96,8 +128,8 @@ private slots:
     void unwidened();
     void pathological_data();
     void pathological();
-    void longCounts_data();
-    void longCounts();
+    void countedWindows_data();
+    void countedWindows();
     void matchesCountingLoops_data();
     void matchesCountingLoops();
 
@@ -254,38 +286,53 @@ void TestChartScale::pathological()
              qPrintable(bits(upper.toDouble() - lower.toDouble())));
 }
 
-void TestChartScale::longCounts_data()
+void TestChartScale::countedWindows_data()
 {
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<uint>("ticks");
+    QTest::addColumn<double>("step");
     QTest::addColumn<double>("lower");
     QTest::addColumn<double>("upper");
 
     // What the counting loops give when run addition by addition (10^8 to
     // 10^10 additions of a rounded interval: seconds each, so written down here).
     QTest::newRow("1.2e8, interval 0.3")
-        << 123456789.125 << 123456790.5 << 7u << 123456789.06572384 << 123456791.16572383;
+        << 123456789.125 << 123456790.5 << 7u << 1.0 << 123456789.06572384 << 123456791.16572383;
     QTest::newRow("1e9, interval 0.2")
-        << 1e9 << 1e9 + 1 << 7u << 999999999.83031642 << 1000000001.2303164;
+        << 1e9 << 1e9 + 1 << 7u << 1.0 << 999999999.83031642 << 1000000001.2303164;
     QTest::newRow("4e8, interval 0.2")
-        << 400000000.3 << 400000000.9 << 5u << 400000000.16990578 << 400000001.16990578;
+        << 400000000.3 << 400000000.9 << 5u << 1.0 << 400000000.16990578 << 400000001.16990578;
     QTest::newRow("7.6e6, interval 0.003")
-        << 7654321.01 << 7654321.02 << 4u << 7654321.0089632068 << 7654321.0209632069;
+        << 7654321.01 << 7654321.02 << 4u << 1.0 << 7654321.0089632068 << 7654321.0209632069;
+
+    // Other starting steps, in 70,000 to 1,100,000 additions, most of them
+    // passes that widen the interval.
+    QTest::newRow("11763..102353.6, 4, step 0.3")
+        << 11763.0 << 102353.6 << 4u << 0.3 << 0.0 << 102353.99999984525;
+    QTest::newRow("-10938..13891, 5, step 0.1")
+        << -10938.0 << 13891.0 << 5u << 0.1 << -10938.000000004729 << 16407.000000007094;
+    QTest::newRow("27809.5834..47806.7799, 1, step 0.1")
+        << 27809.5834 << 47806.7799 << 1u << 0.1 << 23903.399999932652 << 47806.799999865303;
+    QTest::newRow("100166.196..362171.881, 5, step 0.7")
+        << 100166.196 << 362171.881 << 5u << 0.7 << 60362.399999909336 << 362174.3999994559;
+    QTest::newRow("-161734.56..43266.93, 6, step 0.05")
+        << -161734.56 << 43266.93 << 6u << 0.05 << -161734.60000043846 << 80867.300000219213;
 }
 
-void TestChartScale::longCounts()
+void TestChartScale::countedWindows()
 {
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(uint, ticks);
+    QFETCH(double, step);
     QFETCH(double, lower);
     QFETCH(double, upper);
 
     QVariant first(min);
     QVariant last(max);
     ChartXYScale scale(nullptr);
-    scale.niceLimitAxis(first, last, ticks, 1.0);
+    scale.niceLimitAxis(first, last, ticks, step);
     QCOMPARE(bits(first.toDouble()), bits(lower));
     QCOMPARE(bits(last.toDouble()), bits(upper));
 }
@@ -296,24 +343,14 @@ void TestChartScale::matchesCountingLoops_data()
     QTest::addColumn<double>("max");
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
+    QTest::addColumn<quint64>("exactWithin");
 
-    QRandomGenerator random(20121222);
-    const double steps[] = {1.0, 1.0, 1.0, 0.5, 2.0, 0.25, 10.0};
-    for (int n = 0; n < 3000; ++n) {
-        const double magnitude = std::pow(10.0, random.bounded(-3.0) + random.bounded(9.0));
-        const double digits = std::pow(10.0, double(random.bounded(5)));
-        double a = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
-        double b = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
-        if (n % 3 == 0) // narrow windows far from zero: long counts from zero
-            b = a + std::round(random.bounded(magnitude / 1000.0) * digits + 1) / digits;
-        if (a > b)
-            std::swap(a, b);
-        const uint ticks = 1 + random.bounded(12u);
-        if (a == b || (ticks == 1 && a < 0 && b > 0))
-            continue;
-        QTest::addRow("%d: %s..%s, %u", n, qPrintable(bits(a)), qPrintable(bits(b)), ticks)
-            << a << b << ticks << steps[random.bounded(7)];
-    }
+    // Steps that are whole numbers once scaled by a power of two keep every
+    // sum of the widening exact, and the result equals the loops' even where
+    // the additions are past the budget.
+    addRandomAxes(20121222, {1.0, 1.0, 1.0, 0.5, 2.0, 0.25, 10.0}, countBudget);
+    // Other steps: the loops' result within the budget of additions.
+    addRandomAxes(20121223, {0.1, 0.3, 0.05, 0.7}, exactBudget);
 }
 
 void TestChartScale::matchesCountingLoops()
@@ -322,8 +359,9 @@ void TestChartScale::matchesCountingLoops()
     QFETCH(double, max);
     QFETCH(uint, ticks);
     QFETCH(double, step);
+    QFETCH(quint64, exactWithin);
 
-    const Window counted = countedWindow(min, max, ticks, step, 20000000);
+    const Window counted = countedWindow(min, max, ticks, step, countBudget);
     if (!counted.ended)
         QSKIP("the counting loops take too long here");
 
@@ -331,8 +369,17 @@ void TestChartScale::matchesCountingLoops()
     QVariant upper(max);
     ChartXYScale scale(nullptr);
     scale.niceLimitAxis(lower, upper, ticks, step);
-    QCOMPARE(bits(lower.toDouble()), bits(counted.lower));
-    QCOMPARE(bits(upper.toDouble()), bits(counted.upper));
+    if (counted.additions <= exactWithin) {
+        QCOMPARE(bits(lower.toDouble()), bits(counted.lower));
+        QCOMPARE(bits(upper.toDouble()), bits(counted.upper));
+        return;
+    }
+    // Past the budget a long widening is cut short: still a window that holds
+    // the axis, and not much wider than the loops' one.
+    QVERIFY2(lower.toDouble() <= min, qPrintable(bits(lower.toDouble())));
+    QVERIFY2(upper.toDouble() >= max, qPrintable(bits(upper.toDouble())));
+    QVERIFY2(upper.toDouble() - lower.toDouble() <= 2.0 * (counted.upper - counted.lower),
+             qPrintable(bits(upper.toDouble() - lower.toDouble())));
 }
 
 void TestChartScale::resultDialogData_data()

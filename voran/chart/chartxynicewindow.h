@@ -6,7 +6,8 @@
 // Finds the window of `ticks` equal intervals, each a whole multiple of a
 // power-of-ten fraction of `step`, that holds min … max with readable ends.
 // Returns false, leaving *lower and *upper alone, where no such window exists
-// or none can be represented. See the .cpp for the exact rules.
+// or none can be represented. The window is the one the counting loops in the
+// .cpp give.
 bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper);
 
 #endif // CHARTXYNICEWINDOW_H
