@@ -66,7 +66,7 @@ Dialog::Dialog(QWidget *parent)
     ui->setupUi(this);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
-    AnswerGrid(this, rowCount, optionCount, rowCodedBoxName)
+    AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>)
         .connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
 
     type = 0;
@@ -108,8 +108,9 @@ void Dialog::setup(int type, const QString &title)
 
 int Dialog::score() const
 {
-    return AnswerGrid(this, rowCount, optionCount, rowCodedBoxName)
-        .score([this](int row, int option) { return weight[row][option]; });
+    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>).score([this](int row, int option) {
+        return weight[row][option];
+    });
 }
 
 // Nothing depends on the answers while the dialog is open: OK and Cancel stay

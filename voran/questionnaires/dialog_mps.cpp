@@ -51,7 +51,7 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     }
 
     // checkBox_11 is wired by name; every other box reaches the slot from here.
-    AnswerGrid(this, rowCount, 5, rowCodedBoxName)
+    AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>)
         .connectClicks(rowCount, this, &Dialog_mps::on_checkBox_11_clicked);
 
     setup(type, QString());
@@ -85,14 +85,14 @@ void Dialog_mps::setup(int type, const QString &title)
 // Option k counts k points; no item is reverse-scored.
 int Dialog_mps::score() const
 {
-    return AnswerGrid(this, rowCount, 5, rowCodedBoxName).score([](int, int option) {
+    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>).score([](int, int option) {
         return option + 1;
     });
 }
 
 bool Dialog_mps::isComplete() const
 {
-    return AnswerGrid(this, rowCount, 5, rowCodedBoxName)
+    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>)
         .answered(type == 0 ? rowCount : personalStandardsRows);
 }
 
