@@ -69,7 +69,7 @@ Dialog::Dialog(QWidget *parent)
     AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>)
         .connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
 
-    type = 0;
+    type = RestrainedEating;
     fillList(itemText[0], restrainedItems);
     fillList(itemText[1], emotionalItems);
     fillList(itemText[2], externalItems);
@@ -92,14 +92,14 @@ void Dialog::setup(int type, const QString &title)
     ui->groupBox_13->hide();
     ui->groupBox_14->hide();
 
-    if (type < 0 || type > 2)
+    if (type < RestrainedEating || type > ExternalEating)
         return;
     QLabel *const questions[rowCount] = {ui->q0, ui->q1, ui->q2, ui->q3,  ui->q4,  ui->q5, ui->q6,
                                          ui->q7, ui->q8, ui->q9, ui->q10, ui->q11, ui->q12};
-    const int shown = type == 1 ? 13 : 10;
+    const int shown = type == EmotionalEating ? 13 : 10;
     for (int row = 0; row < shown; ++row)
         questions[row]->setText(itemText[type][row]);
-    if (type == 1) {
+    if (type == EmotionalEating) {
         ui->groupBox_12->show();
         ui->groupBox_13->show();
         ui->groupBox_14->show();

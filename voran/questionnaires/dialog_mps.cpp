@@ -42,7 +42,7 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     , ui(new Ui::Dialog_mps)
 {
     ui->setupUi(this);
-    type = 0;
+    type = ConcernOverMistakes;
 
     for (int row = 0; row < rowCount; ++row) {
         itemText[0][row] = QString::fromUtf8(mistakesAndDoubtsItems[row]);
@@ -71,12 +71,12 @@ void Dialog_mps::setup(int type, const QString &title)
                                          ui->q7, ui->q8, ui->q9, ui->q10, ui->q11, ui->q12};
     QGroupBox *const extraRows[] = {ui->groupBox_9,  ui->groupBox_10, ui->groupBox_11,
                                     ui->groupBox_12, ui->groupBox_13, ui->groupBox_14};
-    if (type == 0 || type == 1) {
-        const int shown = type == 0 ? rowCount : personalStandardsRows;
+    if (type == ConcernOverMistakes || type == PersonalStandards) {
+        const int shown = type == ConcernOverMistakes ? rowCount : personalStandardsRows;
         for (int row = 0; row < shown; ++row)
             questions[row]->setText(itemText[type][row]);
         for (QGroupBox *groupBox : extraRows)
-            groupBox->setVisible(type == 0);
+            groupBox->setVisible(type == ConcernOverMistakes);
     }
 
     on_checkBox_11_clicked();
@@ -93,7 +93,7 @@ int Dialog_mps::score() const
 bool Dialog_mps::isComplete() const
 {
     return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>)
-        .answered(type == 0 ? rowCount : personalStandardsRows);
+        .answered(type == ConcernOverMistakes ? rowCount : personalStandardsRows);
 }
 
 void Dialog_mps::on_buttonBox_accepted() { }
