@@ -2,17 +2,38 @@
 """Writes the Designer forms of voran's body-image and alexithymia questionnaires.
 
 The two forms are long lists of near-identical rows with a few irregular
-object names, so they are generated from the tables below. The .ui files
-that this writes are committed and are what uic compiles; run this again
-after changing a table:
+object names, so they are generated from the tables below and the item texts
+that voran/questionnaires/questionitems.h keeps for all four questionnaires.
+The .ui files that this writes are committed and are what uic compiles; run
+this again after changing a table or one of those texts:
 
     tools/questionnaires/singlescaleforms.py [output folder]
 """
 
+import re
 import xml.etree.ElementTree as ET
 
-from designerform import (MAX, header_html, hspacer, item, layout, margins, prop, run,
+from designerform import (FORMS, MAX, header_html, hspacer, item, layout, margins, prop, run,
                           size_policy, size_range, ui_file, value_prop, widget)
+
+# A string literal, or the comma that ends an item.
+TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|,')
+
+
+def question_items(name):
+    """The texts of the list QuestionItems::name in questionitems.h: each item
+    is one or more adjacent string literals, ended by a comma."""
+    header = (FORMS / "questionitems.h").read_text(encoding="utf-8")
+    body = re.search(r"\b%s\[\] = \{(.*?)\};" % name, header, re.S).group(1)
+    items, text = [], None
+    for token in TOKEN.finditer(body):
+        if token.group(0) == ",":
+            items.append(text)
+            text = None
+        else:
+            text = (text or "") + re.sub(r"\\(.)", r"\1", token.group(1))
+    return items
+
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -166,29 +187,6 @@ def answer_row(row, options, names, group_minimum, grid_props, number, question,
 
 # --- the body-image questionnaire -------------------------------------------
 
-BOD_ITEMS = [
-    "At social gatherings where I know few people",
-    "When I try on clothes in a shop changing room",
-    "When somebody points a camera at me",
-    "When I pass a mirror in a public place",
-    "While undressing in a shared changing room",
-    "When I step onto the bathroom scales",
-    "When a friend remarks on what I am eating",
-    "On a crowded beach in summer",
-    "When I stand next to someone slimmer than me",
-    "When my trousers feel tight around the waist",
-    "While dancing where other people can see me",
-    "When I meet a new colleague for the first time",
-    "During a medical check-up",
-    "When I leaf through a fashion magazine",
-    "When my partner sees me without clothes",
-    "While working out in a busy gym",
-    "When I eat a large meal in front of others",
-    "When someone puts an arm around my waist",
-    "When I look through old photographs of myself",
-    "When I dress up for a special occasion",
-]
-
 # row layout, number label, irregular in rows 6 to 20
 BOD_NAMES = {1: ("horizontalLayout", "ql0"), 6: ("horizontalLayout_7", "ql0_7"),
              7: ("horizontalLayout_12", "ql0_12"), 8: ("horizontalLayout_9", "ql0_9"),
@@ -203,6 +201,7 @@ for _r in range(2, 6):
 
 
 def bod_form():
+    bod_items = question_items("bodyImage")
     spacers = Spacers()
     heads = [label("label", "\u2116", 11, (26, 24), (26, 24), frame="StyledPanel"),
              label("label_3", "Questions", 11, (426, 24), (MAX, 24), frame="StyledPanel")]
@@ -220,7 +219,7 @@ def bod_form():
              prop("leftMargin", "number", 0), prop("horizontalSpacing", "number", 73),
              prop("verticalSpacing", "number", 18)],
             (12, (26, 26), (31, 26)),
-            (BOD_ITEMS[row - 1], (477, 26), (MAX, 26), False), hints, spacers,
+            (bod_items[row - 1], (477, 26), (MAX, 26), False), hints, spacers,
             0, (0, 0, 0, 0)))
 
     text = widget("QTextEdit", "textEdit", size_range((0, 73), (MAX, 60)) + [header(
@@ -238,35 +237,6 @@ def bod_form():
 
 
 # --- the alexithymia questionnaire ------------------------------------------
-
-KELU_ITEMS = [
-    "When I cry I always know why",
-    "A mood can stay with me all day before I realise what it is",
-    "I stumble over my words whenever I try to say how I feel",
-    "I tend to mistake nervousness for hunger or tiredness",
-    "I can tell a friend plainly what I am feeling at the moment",
-    "I notice straight away when my mood shifts",
-    "A racing heart leaves me guessing which emotion set it off",
-    "Talk about emotions makes me want to change the subject",
-    "After a quarrel I can say exactly what upset me",
-    "Friends must guess my feelings because I show so little",
-    "I know which events lift my spirits and which bring me down",
-    "I have a wide range of words for my emotions",
-    "I treat my emotions as a useful source of information",
-    "Strong emotions feel to me like one big blur",
-    "I can explain to myself why I reacted to someone as I did",
-    "If someone asks what is bothering me, I cannot put it into words",
-    "Tension shows in my body before I feel it as an emotion",
-    "Many of my emotions seem to come from nowhere",
-    "Writing down how I feel would be a real struggle for me",
-    "I would rather keep busy than look at what I am feeling",
-    "I can tell the difference between being tired and being sad",
-    "Other people often spot my mood before I do",
-    "Asked how I feel, all I can ever say is that I am fine",
-    "Putting my emotions into words comes naturally to me",
-    "I rarely stop to ask myself how I feel",
-    "My own reactions often surprise and confuse me",
-]
 
 # row layout, number label suffix, answer grid
 KELU_NAMES = [
@@ -307,6 +277,7 @@ def kelu_spacer_hints(row):
 
 
 def kelu_form():
+    kelu_items = question_items("alexithymia")
     spacers = Spacers()
     heads = [label("label", "\u2116", 10, (26, 38), (26, 58), frame="StyledPanel",
                    shadow="Plain"),
@@ -325,7 +296,7 @@ def kelu_form():
             row, 5, (layout_name, "ql0" + suffix, grid_name), KELU_GROUP_MIN.get(row),
             [prop("horizontalSpacing", "number", 79), prop("verticalSpacing", "number", 2)],
             (11, (26, 26), (31, 26)),
-            (KELU_ITEMS[row - 1], qmin, qmax, None), kelu_spacer_hints(row),
+            (kelu_items[row - 1], qmin, qmax, None), kelu_spacer_hints(row),
             spacers, 2, (2, 2, 2, 2)))
 
     text = widget("QTextEdit", "textEdit", [size_policy("Expanding", "Fixed")]

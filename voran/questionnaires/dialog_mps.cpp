@@ -2,38 +2,18 @@
 #include "ui_dialog_mps.h"
 
 #include "answergrid.h"
+#include "questionitems.h"
+
+#include <iterator>
 
 namespace {
 
 const int rowCount = 13;
 const int personalStandardsRows = 7;
 
-const char *const mistakesAndDoubtsItems[rowCount] = {
-    "If I fail at work/school, I am a failure as a person",
-    "Even a small slip on my part leaves me upset for a long time",
-    "Seeing another person do a job better than me makes my own work feel like a failure",
-    "Falling short on one part of a task feels to me like failing at all of it",
-    "Unless I come out on top, I feel I have not done well enough",
-    "After I make an error, I am sure that others see me in a poorer light",
-    "Being outdone by other people makes me feel less worthy as a person",
-    "I worry that one mistake would cost me the respect of the people around me",
-    "People would like me better if I never got anything wrong",
-    "However much care I put into my work, it still seems slightly off to me",
-    "I keep second-guessing the ordinary things I do each day",
-    "Going over my tasks again and again makes me fall behind schedule",
-    "I am slow at my work because everything has to be done “properly”",
-};
-
-const char *const personalStandardsItems[personalStandardsRows] = {
-    "If I do not set the highest standards for myself, I am likely to end up a second-rate "
-    "person",
-    "I expect myself to be skilled at every single thing I take on",
-    "The targets I aim for are more ambitious than those of most people I know",
-    "Once I have a goal, I put all my energy into reaching it",
-    "What I want to achieve is set at a very demanding level",
-    "Most people seem satisfied with less than I would ever accept from myself",
-    "In my day-to-day tasks I demand better results of myself than others do of themselves",
-};
+static_assert(std::size(QuestionItems::concernOverMistakes) == rowCount &&
+                  std::size(QuestionItems::personalStandards) == personalStandardsRows,
+              "one item per row of each subscale");
 
 } // namespace
 
@@ -45,9 +25,11 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     type = ConcernOverMistakes;
 
     for (int row = 0; row < rowCount; ++row) {
-        itemText[0][row] = QString::fromUtf8(mistakesAndDoubtsItems[row]);
+        itemText[ConcernOverMistakes][row] =
+            QString::fromUtf8(QuestionItems::concernOverMistakes[row]);
         if (row < personalStandardsRows)
-            itemText[1][row] = QString::fromUtf8(personalStandardsItems[row]);
+            itemText[PersonalStandards][row] =
+                QString::fromUtf8(QuestionItems::personalStandards[row]);
     }
 
     // checkBox_11 is wired by name; every other box reaches the slot from here.
