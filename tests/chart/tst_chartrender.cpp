@@ -5,161 +5,16 @@
 #include "chartxyscale.h"
 #include "chartxysetting.h"
 
-#include <QPaintEngine>
+#include "recordingdevice.h"
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QStandardItemModel>
-#include <QTextItem>
 #include <QtTest>
 
 #include <ctime>
 #include <limits>
 
 namespace {
-
-struct Line
-{
-    QLineF line;
-    QPen pen;
-    QRectF clip;
-};
-
-struct Text
-{
-    QPointF baseline;
-    QString text;
-    double width;
-};
-
-struct Fill
-{
-    QRectF rect;
-    QColor color;
-};
-
-// Keeps every line, text and rectangle a painter sends, with the pen and clip
-// in force at the time.
-class RecordingEngine : public QPaintEngine
-{
-public:
-    RecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    { }
-
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState &state) override
-    {
-        if (state.state() & QPaintEngine::DirtyPen)
-            pen = state.pen();
-        if (state.state() & QPaintEngine::DirtyBrush)
-            brush = state.brush();
-        if (state.state() & QPaintEngine::DirtyClipRegion)
-            clip = state.clipRegion().boundingRect();
-        if (state.state() & QPaintEngine::DirtyClipPath)
-            clip = state.clipPath().boundingRect();
-        if (state.state() & QPaintEngine::DirtyClipEnabled && !state.isClipEnabled())
-            clip = QRectF();
-    }
-
-    void drawLines(const QLineF *lines, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            this->lines.append({lines[i], pen, clip});
-    }
-    void drawLines(const QLine *lines, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            this->lines.append({QLineF(lines[i]), pen, clip});
-    }
-    void drawRects(const QRectF *rects, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            fills.append({rects[i], brush.color()});
-    }
-    void drawRects(const QRect *rects, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            fills.append({QRectF(rects[i]), brush.color()});
-    }
-    void drawTextItem(const QPointF &p, const QTextItem &item) override
-    {
-        texts.append({p, item.text(), item.width()});
-    }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-    void clear()
-    {
-        lines.clear();
-        texts.clear();
-        fills.clear();
-        paths = 0;
-        pen = QPen();
-        brush = QBrush();
-        clip = QRectF();
-    }
-    void drawPath(const QPainterPath &) override { ++paths; }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++paths; }
-
-    QPen pen;
-    QBrush brush;
-    QRectF clip;
-    QVector<Line> lines;
-    QVector<Text> texts;
-    QVector<Fill> fills;
-    int paths = 0;
-};
-
-class RecordingDevice : public QPaintDevice
-{
-public:
-    RecordingDevice(int width, int height)
-        : m_width(width)
-        , m_height(height)
-    { }
-
-    QPaintEngine *paintEngine() const override { return &engine; }
-    void setSize(int width, int height)
-    {
-        m_width = width;
-        m_height = height;
-    }
-
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_width;
-        case PdmHeight:
-            return m_height;
-        case PdmWidthMM:
-            return m_width * 254 / 960;
-        case PdmHeightMM:
-            return m_height * 254 / 960;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-    mutable RecordingEngine engine;
-
-private:
-    int m_width;
-    int m_height;
-};
 
 class ProbeRender : public ChartXYRender
 {
@@ -207,12 +62,7 @@ public:
             ChartXYLimit(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(29.6, 35.2)));
     }
 
-    RecordingEngine &record()
-    {
-        device.engine.clear();
-        chart.viewport()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-        return device.engine;
-    }
+    const PaintRecord &record() { return device.record(chart.viewport()); }
 
     QImage image()
     {
@@ -238,11 +88,11 @@ bool isPen(const QPen &pen, const QColor &color, qreal width, Qt::PenStyle style
         pen.capStyle() == Qt::SquareCap && pen.joinStyle() == Qt::BevelJoin;
 }
 
-QVector<QLineF> linesWith(const RecordingEngine &engine, const QColor &color, qreal width,
+QVector<QLineF> linesWith(const PaintRecord &painted, const QColor &color, qreal width,
                           Qt::PenStyle style)
 {
     QVector<QLineF> found;
-    for (const Line &line : engine.lines) {
+    for (const RecordedLine &line : painted.lines) {
         if (isPen(line.pen, color, width, style))
             found.append(line.line);
     }
@@ -270,10 +120,10 @@ QString describe(const QVector<double> &values)
     return texts.join(QLatin1Char(' '));
 }
 
-QStringList textsIn(const RecordingEngine &engine, double fromY, double toY)
+QStringList textsIn(const PaintRecord &painted, double fromY, double toY)
 {
     QStringList found;
-    for (const Text &text : engine.texts) {
+    for (const RecordedText &text : painted.texts) {
         if (text.baseline.y() >= fromY && text.baseline.y() <= toY)
             found.append(text.text);
     }
@@ -322,13 +172,13 @@ void TestChartRender::initTestCase()
 void TestChartRender::fills()
 {
     Fixture fixture;
-    const RecordingEngine &engine = fixture.record();
-    QCOMPARE(engine.fills.size(), 2);
-    QCOMPARE(engine.fills.at(0).rect, QRectF(0, 0, 600, 400));
-    QCOMPARE(engine.fills.at(0).color, QColor(Qt::white));
+    const PaintRecord &painted = fixture.record();
+    QCOMPARE(painted.fills.size(), 2);
+    QCOMPARE(painted.fills.at(0).rect, QRectF(0, 0, 600, 400));
+    QCOMPARE(painted.fills.at(0).color, QColor(Qt::white));
     // G = (64, 16) .. (535, 335)
-    QCOMPARE(engine.fills.at(1).rect, QRectF(64, 16, 472, 320));
-    QCOMPARE(engine.fills.at(1).color, QColor(192, 192, 192));
+    QCOMPARE(painted.fills.at(1).rect, QRectF(64, 16, 472, 320));
+    QCOMPARE(painted.fills.at(1).color, QColor(192, 192, 192));
 }
 
 void TestChartRender::gridLines()
@@ -359,9 +209,9 @@ void TestChartRender::gridLines()
 void TestChartRender::ticks()
 {
     Fixture fixture;
-    const RecordingEngine &engine = fixture.record();
-    const QVector<QLineF> thick = linesWith(engine, Qt::black, 2.0, Qt::SolidLine);
-    const QVector<QLineF> thin = linesWith(engine, Qt::black, 1.0, Qt::SolidLine);
+    const PaintRecord &painted = fixture.record();
+    const QVector<QLineF> thick = linesWith(painted, Qt::black, 2.0, Qt::SolidLine);
+    const QVector<QLineF> thin = linesWith(painted, Qt::black, 1.0, Qt::SolidLine);
 
     // Axis lines along the bottom and left edges of G.
     QVERIFY(thick.contains(QLineF(64, 335, 535, 335)));
@@ -383,27 +233,41 @@ void TestChartRender::ticks()
         true);
     // The next interval's first mark falls on 224 again.
     QCOMPARE(describe(minorX), QStringLiteral("72.000 110.000 148.000 186.000 224.000 224.000"));
-    QCOMPARE(positions(
-                 thin, [](const QLineF &l) { return l.y2() == 341; }, true)
-                 .size(),
-             15);
+    const QVector<double> allMinorX = positions(
+        thin, [](const QLineF &l) { return l.y1() == 335 && l.y2() == 341; }, true);
+    QCOMPARE(allMinorX.size(), 15);
     const QVector<double> minorY = positions(
         thin, [](const QLineF &l) { return l.x1() == 64 && l.x2() == 58; }, false);
     QCOMPARE(minorY.size(), 35);
-    QVERIFY(near(minorY.first(), 23.0));
-    QVERIFY(near(minorY.last(), 327.0));
+
+    // On both axes every interval between major ticks holds its marks a
+    // quarter of the interval apart.
+    const auto minorMarks = [](double first, double interval, int intervals) {
+        QVector<double> marks;
+        for (int i = 0; i < intervals; ++i) {
+            for (int j = 0; j < 5; ++j)
+                marks.append(first + interval * i + interval / 4 * j);
+        }
+        std::sort(marks.begin(), marks.end());
+        return marks;
+    };
+    const auto nearAll = [](const QVector<double> &actual, const QVector<double> &expected) {
+        return std::equal(actual.begin(), actual.end(), expected.begin(), expected.end(), near);
+    };
+    QVERIFY2(nearAll(allMinorX, minorMarks(72, 152, 3)), qPrintable(describe(allMinorX)));
+    QVERIFY2(nearAll(minorY, minorMarks(23, 304.0 / 7, 7)), qPrintable(describe(minorY)));
 }
 
 void TestChartRender::labels()
 {
     Fixture fixture;
-    const RecordingEngine &engine = fixture.record();
+    const PaintRecord &painted = fixture.record();
     const int pixelSize = QFontInfo(fixture.chart.viewport()->font()).pixelSize();
     QVERIFY(pixelSize > 0);
 
     QStringList xTexts;
     QStringList yTexts;
-    for (const Text &text : engine.texts) {
+    for (const RecordedText &text : painted.texts) {
         const double width = text.width;
         if (text.baseline.y() > 335) {
             // Centred in a box of 101 pixels from xi - 50.667, below gy2 + 12.
@@ -432,9 +296,9 @@ void TestChartRender::labels()
 void TestChartRender::series()
 {
     Fixture fixture;
-    const RecordingEngine &engine = fixture.record();
-    QVector<Line> red;
-    for (const Line &line : engine.lines) {
+    const PaintRecord &painted = fixture.record();
+    QVector<RecordedLine> red;
+    for (const RecordedLine &line : painted.lines) {
         if (isPen(line.pen, Qt::red, 2.0, Qt::SolidLine))
             red.append(line);
     }
@@ -444,7 +308,7 @@ void TestChartRender::series()
     QVERIFY(near(red.at(1).line.x2(), 147.833));
     QVERIFY(near(red.at(1).line.y2(), 305.357));
     QCOMPARE(red.at(2).line.p2(), QPointF(527, 24));
-    for (const Line &line : red)
+    for (const RecordedLine &line : red)
         QCOMPARE(line.clip, QRectF(72, 24, 456, 304));
 }
 
@@ -483,20 +347,20 @@ void TestChartRender::leftMargin()
     QFETCH(int, yLabels);
     Fixture fixture;
     fixture.chart.setting()->border()->setLeft(left);
-    const RecordingEngine &engine = fixture.record();
-    QCOMPARE(textsIn(engine, 0, 335).size(), yLabels);
-    QCOMPARE(textsIn(engine, 336, 400).size(), 4);
+    const PaintRecord &painted = fixture.record();
+    QCOMPARE(textsIn(painted, 0, 335).size(), yLabels);
+    QCOMPARE(textsIn(painted, 336, 400).size(), 4);
 }
 
 void TestChartRender::hiddenGrid()
 {
     Fixture fixture;
     fixture.chart.setting()->grid()->setVisible(false);
-    const RecordingEngine &engine = fixture.record();
-    QCOMPARE(engine.fills.size(), 2);
-    QVERIFY(linesWith(engine, Qt::black, 1.0, Qt::DotLine).isEmpty());
-    QCOMPARE(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).size(), 3);
-    QCOMPARE(engine.texts.size(), 12);
+    const PaintRecord &painted = fixture.record();
+    QCOMPARE(painted.fills.size(), 2);
+    QVERIFY(linesWith(painted, Qt::black, 1.0, Qt::DotLine).isEmpty());
+    QCOMPARE(linesWith(painted, Qt::red, 2.0, Qt::SolidLine).size(), 3);
+    QCOMPARE(painted.texts.size(), 12);
 }
 
 void TestChartRender::viewportFit_data()
@@ -519,14 +383,14 @@ void TestChartRender::viewportFit()
     fixture.chart.resize(width, height);
     QCOMPARE(fixture.chart.viewport()->size(), QSize(width, height));
     fixture.device.setSize(width, height);
-    const RecordingEngine &engine = fixture.record();
-    QCOMPARE(engine.fills.size(), fills);
+    const PaintRecord &painted = fixture.record();
+    QCOMPARE(painted.fills.size(), fills);
     if (fills == 1) {
-        QVERIFY(engine.lines.isEmpty());
-        QVERIFY(engine.texts.isEmpty());
+        QVERIFY(painted.lines.isEmpty());
+        QVERIFY(painted.texts.isEmpty());
     } else {
-        QCOMPARE(engine.fills.at(1).rect, QRectF(64, 16, width - 128, height - 80));
-        QCOMPARE(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).size(), 3);
+        QCOMPARE(painted.fills.at(1).rect, QRectF(64, 16, width - 128, height - 80));
+        QCOMPARE(linesWith(painted, Qt::red, 2.0, Qt::SolidLine).size(), 3);
     }
 }
 
@@ -596,10 +460,10 @@ void TestChartRender::noModel()
     Fixture fixture;
     fixture.chart.setModel(nullptr);
     fixture.chart.updateChart();
-    const RecordingEngine &engine = fixture.record();
-    QCOMPARE(engine.fills.size(), 2);
-    QCOMPARE(linesWith(engine, Qt::black, 1.0, Qt::DotLine).size(), 12);
-    QVERIFY(linesWith(engine, Qt::red, 2.0, Qt::SolidLine).isEmpty());
+    const PaintRecord &painted = fixture.record();
+    QCOMPARE(painted.fills.size(), 2);
+    QCOMPARE(linesWith(painted, Qt::black, 1.0, Qt::DotLine).size(), 12);
+    QVERIFY(linesWith(painted, Qt::red, 2.0, Qt::SolidLine).isEmpty());
 
     // A series without a colour is drawn with the painter's initial pen.
     QStandardItemModel plain(2, 2);
@@ -610,7 +474,7 @@ void TestChartRender::noModel()
     plain.setData(plain.index(0, 1), QStringLiteral("red"), Qt::DecorationRole);
     fixture.chart.setModel(&plain);
     int clipped = 0;
-    for (const Line &line : fixture.record().lines) {
+    for (const RecordedLine &line : fixture.record().lines) {
         if (line.clip == QRectF(72, 24, 456, 304)) {
             ++clipped;
             const QWidget *viewport = fixture.chart.viewport();

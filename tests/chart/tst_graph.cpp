@@ -4,6 +4,8 @@
 #include "chartxyscale.h"
 #include "chartxysetting.h"
 #include "graph.h"
+#include "recordingdevice.h"
+#include "testsupport.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -38,6 +40,7 @@ private slots:
     void valuesAreCopied();
     void secondPrepareview();
     void withoutPrepareview();
+    void redLine();
     void closing_data();
     void closing();
 };
@@ -210,6 +213,45 @@ void TestGraph::withoutPrepareview()
     QCOMPARE(image.pixelColor(100, 100), QColor(192, 192, 192));
 }
 
+void TestGraph::redLine()
+{
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *viewport = chartOf(dialog)->viewport();
+    RecordingDevice device(viewport->width(), viewport->height());
+    QVector<QLineF> red;
+    for (const RecordedLine &line : device.record(viewport).lines) {
+        if (line.pen.color() == QColor(Qt::red))
+            red.append(line.line);
+    }
+
+    // The data area inside the margins and the grid's inset, on which the
+    // axes run from month 0 to 6 and from 24 to 38.
+    const QRectF data(QPointF(64 + 8, 16 + 8),
+                      QPointF(viewport->width() - 1 - 64 - 8, viewport->height() - 1 - 64 - 8));
+    QCOMPARE(red.size(), 6);
+    const auto near = [](const QPointF &a, const QPointF &b) {
+        return qAbs(a.x() - b.x()) < 0.001 && qAbs(a.y() - b.y()) < 0.001;
+    };
+    for (int i = 0; i < 6; ++i) {
+        const QPointF point(data.left() + data.width() * (i + 1) / 6,
+                            data.bottom() - data.height() * (resultValues[i] - 24) / 14);
+        // Each segment runs on from the one before; the first, from the
+        // point to itself, lies one sixth along the X axis.
+        const bool joined =
+            i == 0 ? near(red.at(i).p1(), point) : red.at(i).p1() == red.at(i - 1).p2();
+        QVERIFY2(joined && near(red.at(i).p2(), point),
+                 qPrintable(QStringLiteral("month %1: (%2, %3) to (%4, %5)")
+                                .arg(i + 1)
+                                .arg(red.at(i).x1())
+                                .arg(red.at(i).y1())
+                                .arg(red.at(i).x2())
+                                .arg(red.at(i).y2())));
+    }
+}
+
 void TestGraph::closing_data()
 {
     QTest::addColumn<QString>("how");
@@ -227,22 +269,23 @@ void TestGraph::closing()
     graph dialog(nullptr);
     dialog.prepareview(resultValues);
     bool found = false;
-    QTimer::singleShot(0, this, [&]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        found = modal == &dialog;
-        if (!found) {
-            dialog.done(-1);
-            return;
-        }
-        if (how == QLatin1String("ok"))
-            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        else if (how == QLatin1String("escape"))
-            QTest::keyClick(modal, Qt::Key_Escape);
-        else
-            modal->close();
-    });
-    QCOMPARE(dialog.exec(), result);
+    int shown = -1;
+    const int leftOpen =
+        handleModalWidgets([&]() { shown = dialog.exec(); },
+                           [&](QWidget *modal) {
+                               found = modal == &dialog;
+                               if (how == QLatin1String("ok"))
+                                   QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(
+                                                         QDialogButtonBox::Ok),
+                                                     Qt::LeftButton);
+                               else if (how == QLatin1String("escape"))
+                                   QTest::keyClick(modal, Qt::Key_Escape);
+                               else
+                                   modal->close();
+                           });
     QVERIFY(found);
+    QCOMPARE(leftOpen, 0);
+    QCOMPARE(shown, result);
 }
 
 QTEST_MAIN(TestGraph)

@@ -48,6 +48,22 @@ void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &me
         logged.append({message, QApplication::activeModalWidget() != nullptr});
 }
 
+// Records the warnings written while it lives in logged.
+class LogRecorder
+{
+public:
+    LogRecorder()
+        : previous(qInstallMessageHandler(recordMessage))
+    {
+        logged.clear();
+    }
+    ~LogRecorder() { qInstallMessageHandler(previous); }
+
+private:
+    Q_DISABLE_COPY(LogRecorder)
+    const QtMessageHandler previous;
+};
+
 } // namespace
 
 class TestKelu : public QObject
@@ -61,6 +77,8 @@ private slots:
     void form();
     void labels_data();
     void labels();
+    void geometry_data();
+    void geometry();
     void infoText();
     void tabOrder();
 
@@ -106,21 +124,9 @@ void TestKelu::form()
     QCOMPARE(model->title(), QStringLiteral("Model:"));
     QVERIFY(!model->layout());
 
-    // The fields stay where they are put, whatever the window's size.
     window.show();
     window.resize(100, 100);
     QCOMPARE(window.size(), QSize(650, 500));
-    window.resize(900, 700);
-    const QList<QPair<QString, QRect>> geometries = {
-        {QStringLiteral("label"), QRect(10, 29, 460, 19)},
-        {QStringLiteral("label_5"), QRect(10, 153, 460, 19)},
-        {QStringLiteral("btnSimulation"), QRect(11, 185, 172, 40)},
-        {QStringLiteral("lineEdit"), QRect(482, 29, 130, 25)},
-        {QStringLiteral("lineEdit_4"), QRect(482, 122, 130, 25)},
-        {QStringLiteral("lineEdit_5"), QRect(482, 150, 130, 25)},
-    };
-    for (const auto &geometry : geometries)
-        QCOMPARE(model->findChild<QWidget *>(geometry.first)->geometry(), geometry.second);
     for (const QString &name : fields)
         QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
 }
@@ -149,6 +155,40 @@ void TestKelu::labels()
     MainWindow window;
     QVERIFY(window.findChild<QObject *>(name));
     QCOMPARE(widgetText(&window, name), text);
+}
+
+void TestKelu::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    // Each label on the line of the field that its scale's score is read from.
+    QTest::newRow("label") << "label" << QRect(10, 29, 460, 19);
+    QTest::newRow("label_2") << "label_2" << QRect(10, 60, 460, 19);
+    QTest::newRow("label_3") << "label_3" << QRect(10, 91, 460, 19);
+    QTest::newRow("label_4") << "label_4" << QRect(10, 122, 460, 19);
+    QTest::newRow("label_5") << "label_5" << QRect(10, 153, 460, 19);
+    QTest::newRow("btnSimulation") << "btnSimulation" << QRect(11, 185, 172, 40);
+    QTest::newRow("lineEdit") << "lineEdit" << QRect(482, 29, 130, 25);
+    QTest::newRow("lineEdit_2") << "lineEdit_2" << QRect(482, 60, 130, 25);
+    QTest::newRow("lineEdit_3") << "lineEdit_3" << QRect(482, 91, 130, 25);
+    QTest::newRow("lineEdit_4") << "lineEdit_4" << QRect(482, 122, 130, 25);
+    QTest::newRow("lineEdit_5") << "lineEdit_5" << QRect(482, 150, 130, 25);
+}
+
+void TestKelu::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    MainWindow window;
+    auto *widget = window.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parent(), window.findChild<QGroupBox *>(QStringLiteral("groupBox_2")));
+    QCOMPARE(widget->geometry(), geometry);
+    // Where it is put, whatever the window's size.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(900, 700);
+    QCOMPARE(widget->geometry(), geometry);
 }
 
 void TestKelu::infoText()
@@ -233,19 +273,18 @@ void TestKelu::simulation()
     QFETCH(QString, log);
 
     MainWindow window;
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const QStringList before = fieldTexts(&window, fields);
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    qInstallMessageHandler(previous);
+    BoxSnapshot box;
+    {
+        const LogRecorder recorder;
+        box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    }
 
-    QCOMPARE(box.count, 1);
+    VERIFY_OK_BOX(box);
     QCOMPARE(box.text, text);
     QCOMPARE(box.informativeText, informative);
     QCOMPARE(int(box.icon), icon);
-    QCOMPARE(box.pointSize, 14);
-    QVERIFY(!box.hasParent);
     QCOMPARE(fieldTexts(&window, fields), before);
     if (log.isEmpty()) {
         QCOMPARE(logged.size(), 0);
@@ -258,17 +297,13 @@ void TestKelu::simulation()
 
 void TestKelu::simulationIgnoresDesktopLocale()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const DesktopLocale french(QLocale(QLocale::French, QLocale::France));
     MainWindow window;
-    setFieldTexts(&window, fields, {"0.0", "0", "5", "80", "8"});
-    logged.clear();
-    const QtMessageHandler handler = qInstallMessageHandler(recordMessage);
+    QVERIFY(setFieldTexts(&window, fields, {"0.0", "0", "5", "80", "8"}));
+    const LogRecorder recorder;
     const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    setFieldTexts(&window, fields, {"0,5", "0", "5", "80", "8"});
+    QVERIFY(setFieldTexts(&window, fields, {"0,5", "0", "5", "80", "8"}));
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    qInstallMessageHandler(handler);
-    QLocale::setDefault(previous);
 
     QCOMPARE(accepted.informativeText, result("68"));
     QCOMPARE(rejected.informativeText, check(0));

@@ -3,7 +3,22 @@
 #include <QProcess>
 #include <QtTest>
 
-// Starts the built programs the way a user would, with arguments of their own.
+namespace {
+
+const QHash<QString, QString> titles = {
+    {QStringLiteral("voran"), QStringLiteral("model VORAN")},
+    {QStringLiteral("talvo"), QStringLiteral("model TALVO")},
+    {QStringLiteral("kelu"), QStringLiteral("model KELU")},
+};
+
+QStringList programs()
+{
+    return QStringLiteral(SCALE_PROGRAMS).split(QLatin1Char(';'));
+}
+
+} // namespace
+
+// Starts the built programs the way a user would.
 class TestPrograms : public QObject
 {
     Q_OBJECT
@@ -11,13 +26,14 @@ class TestPrograms : public QObject
 private slots:
     void startsWithExtraArguments_data();
     void startsWithExtraArguments();
+    void showsWindowAndCloses_data();
+    void showsWindowAndCloses();
 };
 
 void TestPrograms::startsWithExtraArguments_data()
 {
     QTest::addColumn<QString>("program");
-    const QStringList programs = QStringLiteral(SCALE_PROGRAMS).split(QLatin1Char(';'));
-    for (const QString &program : programs)
+    for (const QString &program : programs())
         QTest::newRow(qPrintable(QFileInfo(program).fileName())) << program;
 }
 
@@ -44,6 +60,55 @@ void TestPrograms::startsWithExtraArguments()
         process.kill();
         process.waitForFinished(10000);
     }
+}
+
+void TestPrograms::showsWindowAndCloses_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("close");
+    for (const QString &program : programs()) {
+        const QString name = QFileInfo(program).fileName();
+        QTest::newRow(qPrintable(name + QStringLiteral(", Close button"))) << program << "button";
+        QTest::newRow(qPrintable(name + QStringLiteral(", window closed"))) << program << "window";
+    }
+}
+
+void TestPrograms::showsWindowAndCloses()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, close);
+    const QString name = QFileInfo(program).fileName();
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WINDOW_PROBE));
+    environment.insert(QStringLiteral("WINDOWPROBE_CLOSE"), close);
+    // The probe comes before the sanitizer runtime in the preload order; it
+    // defines no allocation functions, so the runtime's check may be skipped.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // voran is started where its run script starts it, beside its icon files.
+    if (name == QLatin1String("voran"))
+        process.setWorkingDirectory(QStringLiteral(VORAN_RUN_DIRECTORY));
+    process.start(program, QStringList());
+    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+
+    // Generous for a sanitizer build on a busy machine; it only bounds a hang.
+    const bool finished = process.waitForFinished(20000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    const QStringList shown =
+        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(shown, QStringList({QStringLiteral("window: ") + titles.value(name)}));
+    QVERIFY2(finished, "still running after its window was closed");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPrograms)

@@ -2,49 +2,70 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
-
 #include <QWidget>
 #include <QtTest>
+
 #include <algorithm>
 
-void handleModalWidgets(const std::function<void()> &action,
-                        const std::function<void(QWidget *)> &handler)
+int handleModalWidgets(const std::function<void()> &action,
+                       const std::function<void(QWidget *)> &handler)
 {
     QPointer<QWidget> handled;
+    int leftOpen = 0;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
+        // A widget shown modally again is handled again.
+        if (handled && !handled->isVisible())
+            handled = nullptr;
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != handled && modal->isVisible()) {
-            handled = modal;
-            handler(modal);
+        if (!modal || modal == handled || !modal->isVisible())
+            return;
+        handled = modal;
+        handler(modal);
+        if (handled && handled->isVisible()) {
+            ++leftOpen;
+            if (auto *dialog = qobject_cast<QDialog *>(handled.data()))
+                dialog->done(-1);
+            else
+                handled->close();
         }
     });
     poll.start();
     action();
     poll.stop();
+    return leftOpen;
 }
 
-void readAndClose(QMessageBox *box, BoxSnapshot *snapshot)
+void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
 {
-    if (snapshot->count++ == 0) {
+    const bool first = snapshot->count++ == 0;
+    if (first) {
+        snapshot->windowTitle = box->windowTitle();
         snapshot->text = box->text();
         snapshot->informativeText = box->informativeText();
         snapshot->icon = box->icon();
         snapshot->pointSize = box->font().pointSize();
         snapshot->hasParent = box->parentWidget() != nullptr;
+        const QList<QAbstractButton *> buttons = box->buttons();
+        snapshot->buttonCount = buttons.size();
+        for (QAbstractButton *button : buttons)
+            snapshot->buttons |= box->standardButton(button);
     }
-    const QList<QAbstractButton *> buttons = box->buttons();
-    if (!buttons.isEmpty())
-        buttons.first()->click();
-    else
-        box->close();
+    QTest::keyClick(box, Qt::Key_Return);
+    if (first && !box->isVisible())
+        snapshot->answer = box->standardButton(box->clickedButton());
 }
 
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action)
@@ -52,11 +73,54 @@ BoxSnapshot captureMessageBoxes(const std::function<void()> &action)
     BoxSnapshot snapshot;
     handleModalWidgets(action, [&snapshot](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
-            readAndClose(box, &snapshot);
+            readAndAnswer(box, &snapshot);
         else
             modal->close();
     });
     return snapshot;
+}
+
+BoxSnapshot clickAndCapture(QWidget *window, const QString &button)
+{
+    auto *target = window->findChild<QAbstractButton *>(button);
+    if (!target) {
+        qWarning("no button %s", qPrintable(button));
+        return BoxSnapshot();
+    }
+    return captureMessageBoxes([target]() { QTest::mouseClick(target, Qt::LeftButton); });
+}
+
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint pos =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+bool answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count)
+{
+    QList<QGroupBox *> rows;
+    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
+        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
+            rows.append(row);
+    }
+    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
+    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
+    const int answered = count < 0 ? rows.size() : std::min(count, int(rows.size()));
+    for (int i = 0; i < answered; ++i) {
+        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
+        std::sort(boxes.begin(), boxes.end(),
+                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        const int option = options.at(i % options.size());
+        if (option < 1 || option > boxes.size()) {
+            qWarning("row %d has no option %d", i + 1, option);
+            return false;
+        }
+        clickCheckBox(boxes.at(option - 1));
+    }
+    return true;
 }
 
 QList<QWidget *> tabOrder(QWidget *window)
@@ -80,6 +144,46 @@ QStringList objectNames(const QList<QWidget *> &widgets)
     return names;
 }
 
+namespace {
+
+QString cellName(QLayout *layout, int index)
+{
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    if (!grid)
+        return QStringLiteral("%1[%2]").arg(layout->objectName()).arg(index);
+    int row, column, rows, columns;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QString cell = QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(row).arg(column);
+    if (rows > 1 || columns > 1)
+        cell += QStringLiteral(" span %1x%2").arg(rows).arg(columns);
+    return cell;
+}
+
+// Appends the cells from the one that holds target out to layout's own.
+bool findCell(QLayout *layout, const QObject *target, QStringList *path)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == target ||
+            (item->layout() && findCell(item->layout(), target, path))) {
+            path->append(cellName(layout, i));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString layoutPosition(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    QStringList path;
+    if (!parent || !parent->layout() || !findCell(parent->layout(), widget, &path))
+        return QString();
+    return path.join(QStringLiteral(" in "));
+}
+
 QStringList voranFields()
 {
     return {QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"),
@@ -93,13 +197,17 @@ QStringList voranExample()
     return {"3", "3", "3", "20", "30", "20", "60", "35"};
 }
 
-void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
+bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
 {
     for (int i = 0; i < names.size(); ++i) {
         auto *edit = window->findChild<QLineEdit *>(names.at(i));
-        QVERIFY2(edit, qPrintable(names.at(i)));
+        if (!edit) {
+            qWarning("no line edit %s", qPrintable(names.at(i)));
+            return false;
+        }
         edit->setText(texts.value(i));
     }
+    return true;
 }
 
 QStringList fieldTexts(QWidget *window, const QStringList &names)
@@ -110,16 +218,6 @@ QStringList fieldTexts(QWidget *window, const QStringList &names)
         texts.append(edit ? edit->text() : QString());
     }
     return texts;
-}
-
-BoxSnapshot clickAndCapture(QWidget *window, const QString &button)
-{
-    auto *target = window->findChild<QAbstractButton *>(button);
-    if (!target) {
-        qWarning("no button %s", qPrintable(button));
-        return BoxSnapshot();
-    }
-    return captureMessageBoxes([target]() { QTest::mouseClick(target, Qt::LeftButton); });
 }
 
 int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar)
@@ -149,22 +247,4 @@ QString widgetText(QWidget *window, const QString &name)
         return QString();
     const char *property = qobject_cast<const QGroupBox *>(widget) ? "title" : "text";
     return widget->property(property).toString();
-}
-
-void answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count)
-{
-    QList<QGroupBox *> rows;
-    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
-        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
-            rows.append(row);
-    }
-    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
-    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
-    const int answered = count < 0 ? rows.size() : std::min(count, int(rows.size()));
-    for (int i = 0; i < answered; ++i) {
-        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
-        std::sort(boxes.begin(), boxes.end(),
-                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-        boxes.at(options.at(i % options.size()) - 1)->click();
-    }
 }

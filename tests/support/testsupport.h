@@ -2,55 +2,113 @@
 #define TESTSUPPORT_H
 
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
+class QCheckBox;
 class QWidget;
 
-// What a modal message box showed when it was closed by the test.
+// What a modal message box showed when the test answered it.
 struct BoxSnapshot
 {
     int count = 0; // message boxes shown while the action ran
+    QString windowTitle;
     QString text;
     QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int pointSize = -1;
     bool hasParent = false;
+    int buttonCount = 0; // the buttons the box offered
+    QMessageBox::StandardButtons buttons;
+    // The button that Return pressed; NoButton when it pressed none.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
 };
 
-// Adds what box shows to snapshot (the first box counted is kept) and closes
-// it with its button, as a user would.
-void readAndClose(QMessageBox *box, BoxSnapshot *snapshot);
+// The box that answers a press of "Simulation" in every program, a warning or
+// a result: untitled and parentless, in 14 points, offering one button, OK,
+// which Return presses. Fails the calling test otherwise.
+#define VERIFY_OK_BOX(snapshot)                                                                    \
+    do {                                                                                           \
+        QCOMPARE((snapshot).count, 1);                                                             \
+        QCOMPARE((snapshot).windowTitle, QString());                                               \
+        QVERIFY(!(snapshot).hasParent);                                                            \
+        QCOMPARE((snapshot).pointSize, 14);                                                        \
+        QCOMPARE((snapshot).buttonCount, 1);                                                       \
+        QCOMPARE(int((snapshot).buttons), int(QMessageBox::Ok));                                   \
+        QCOMPARE(int((snapshot).answer), int(QMessageBox::Ok));                                    \
+    } while (false)
+
+// Runs action and hands every modal widget that opens while it runs to
+// handler, once, as soon as it shows; the handler ends it as a user would.
+// A modal widget that the handler leaves open is ended here, so that a fault
+// fails the test instead of hanging it. Returns how many were left open.
+int handleModalWidgets(const std::function<void()> &action,
+                       const std::function<void(QWidget *)> &handler);
+
+// Adds what box shows to snapshot (the first box counted is kept) and answers
+// it with Return, as a user would, which presses its default button.
+void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot);
 
 // Runs action; every modal message box it opens is read (the first one is
-// kept) and closed with its default button, as a user would.
+// kept) and answered with Return; any other modal widget is closed.
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action);
 
-// Runs action while handler(modal) is called once for every modal widget that
-// opens; handler must close it.
-void handleModalWidgets(const std::function<void()> &action,
-                        const std::function<void(QWidget *)> &handler);
+// Clicks the named button of window (a QAbstractButton) and captures the
+// message boxes that the click opens.
+BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
+
+// A press and release on the check box's indicator, where a box without text
+// takes clicks.
+void clickCheckBox(QCheckBox *box);
+
+// Answers the shown rows of a questionnaire dialog as a person would, top to
+// bottom: row i takes option options[i % size] (1 = leftmost). Only the first
+// count rows are answered when count is not negative. False when a row has
+// no such option.
+bool answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count = -1);
 
 // The widgets that Tab visits, in order, starting from the first focusable
 // child of window.
 QList<QWidget *> tabOrder(QWidget *window);
+
+// The object names of widgets.
+QStringList objectNames(const QList<QWidget *> &widgets);
+
+// Where widget stands in the layouts of its parent widget, the innermost
+// first, joined by " in ": "name[index]" in a box layout, "name(row,column)"
+// in a grid, with " span rowsxcolumns" when it spans more than one cell. A
+// null string when no layout holds it.
+QString layoutPosition(const QWidget *widget);
+
+// The whole of a test with the columns "name" and "position": the named widget
+// of a new Window stands at that layoutPosition().
+template<class Window>
+void verifyLayoutPosition()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, position);
+    Window window;
+    const auto *widget = window.template findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(layoutPosition(widget), position);
+}
 
 // voran's eight fields in check order, and the texts of its first worked
 // example in them.
 QStringList voranFields();
 QStringList voranExample();
 
-// Sets the text of each named line edit of window, in order.
-void setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
+// Sets the text of each named line edit of window, in order. False when a
+// name is not a line edit of window.
+bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
 
 // The texts of the named line edits of window.
 QStringList fieldTexts(QWidget *window, const QStringList &names);
-
-// Clicks the named button of window (a QAbstractButton) and captures the
-// message boxes that the click opens.
-BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
 
 // Runs the event loop with window shown, closes the window as a user would,
 // with its button named closeButton or, when titleBar is set, through the
@@ -61,12 +119,27 @@ int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar);
 // property of anything else; a null string when there is no such child.
 QString widgetText(QWidget *window, const QString &name);
 
-// Answers the shown rows of a questionnaire dialog as a person would, top to
-// bottom: row i takes option options[i % size] (1 = leftmost). Only the first
-// count rows are answered when count is not negative.
-void answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count = -1);
+// Makes locale the default for as long as it lives, as a desktop set to it
+// would, and then restores the one before.
+class DesktopLocale
+{
+public:
+    explicit DesktopLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DesktopLocale() { QLocale::setDefault(previous); }
 
-// The object names of widgets.
-QStringList objectNames(const QList<QWidget *> &widgets);
+private:
+    Q_DISABLE_COPY(DesktopLocale)
+    const QLocale previous;
+};
+
+// QObject::receivers() is protected; a member pointer taken through a
+// subclass may be applied to any object.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        return (sender->*(&ReceiverCount::receivers))(signal);
+    }
+};
 
 #endif // TESTSUPPORT_H

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ private slots:
     void form();
     void labels_data();
     void labels();
+    void layout_data();
+    void layout();
     void infoText();
     void tabOrder();
 
@@ -82,6 +85,7 @@ void TestTalvo::model_data()
     QTest::newRow("middle") << QVector<double> {10, 50, 60, 20, 40, 5, 20, 60, 0} << 49.6634;
     QTest::newRow("lower middle") << QVector<double> {5, 30, 50, 15, 30, 3, 10, 50, -5} << 38.7739;
     QTest::newRow("not clamped") << QVector<double> {8, 80, 25, 7, 39, 7, 1, 30, 10} << 91.8639;
+    QTest::newRow("fraction") << QVector<double> {9, 45, 30.5, 21, 39, 5, 28, 70, 0} << 54.6470;
 }
 
 void TestTalvo::model()
@@ -113,6 +117,8 @@ void TestTalvo::form()
     QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("groupBox_2"))->title(),
              QStringLiteral("Model:"));
     QVERIFY(window.findChild<QGroupBox *>(QStringLiteral("groupBox_3"))->title().isEmpty());
+    // Nine rows of label and field, and the row of "Simulation".
+    QCOMPARE(window.findChild<QGridLayout *>(QStringLiteral("gridLayout"))->count(), 19);
     for (const QString &name : fields)
         QVERIFY(window.findChild<QLineEdit *>(name)->text().isEmpty());
 
@@ -155,6 +161,33 @@ void TestTalvo::labels()
     MainWindow window;
     QVERIFY(window.findChild<QObject *>(name));
     QCOMPARE(widgetText(&window, name), text);
+}
+
+void TestTalvo::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("position");
+    // Each label beside the field that its scale's score is read from.
+    const char *rows[][3] = {
+        {"label", "lineEdit", "0"},     {"label_2", "lineEdit_2", "1"},
+        {"label_3", "lineEdit_3", "2"}, {"label_4", "lineEdit_4", "3"},
+        {"label_5", "lineEdit_5", "4"}, {"label_8", "lineEdit_6", "5"},
+        {"label_9", "lineEdit_7", "6"}, {"label_6", "lineEdit_8", "7"},
+        {"label_7", "lineEdit_9", "8"},
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row[0]) << row[0] << QStringLiteral("gridLayout(%1,0)").arg(row[2]);
+        QTest::newRow(row[1]) << row[1] << QStringLiteral("gridLayout(%1,1)").arg(row[2]);
+    }
+    QTest::newRow("btnSimulation") << "btnSimulation"
+                                   << "horizontalLayout_2[0] in gridLayout(9,0) span 1x2";
+    QTest::newRow("btnClose") << "btnClose"
+                              << "horizontalLayout[1]";
+}
+
+void TestTalvo::layout()
+{
+    verifyLayoutPosition<MainWindow>();
 }
 
 void TestTalvo::infoText()
@@ -210,8 +243,9 @@ void TestTalvo::simulation_data()
     QTest::newRow("above the info range")
         << QStringList {"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
         << info;
+    // The score 54.6470, rounded.
     QTest::newRow("fraction") << QStringList {"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
-                              << done << QString() << info;
+                              << done << result("55") << info;
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
     QTest::newRow("first failure only")
         << QStringList {"", "45", "200", "21", "39", "5", "28", "70", "0"} << warning << check(0)
@@ -239,33 +273,28 @@ void TestTalvo::simulation()
     QFETCH(int, icon);
 
     MainWindow window;
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const QStringList before = fieldTexts(&window, fields);
     const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(box.count, 1);
+    VERIFY_OK_BOX(box);
     QCOMPARE(box.text, text);
-    if (!informative.isEmpty())
-        QCOMPARE(box.informativeText, informative);
+    QCOMPARE(box.informativeText, informative);
     QCOMPARE(int(box.icon), icon);
-    QCOMPARE(box.pointSize, 14);
-    QVERIFY(!box.hasParent);
     QCOMPARE(fieldTexts(&window, fields), before);
 }
 
 void TestTalvo::simulationIgnoresDesktopLocale()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     MainWindow window;
     QStringList texts = valid;
     texts[2] = QStringLiteral("72.0");
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
     texts[2] = QStringLiteral("72,0");
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    QLocale::setDefault(previous);
 
     QCOMPARE(accepted.informativeText, result("46"));
     QCOMPARE(rejected.informativeText, check(2));

@@ -9,6 +9,8 @@ class TestBmiModel : public QObject
 private slots:
     void workedExamples_data();
     void workedExamples();
+    void rateInModelOrder_data();
+    void rateInModelOrder();
     void firstExampleTerms();
     void factorRanges();
 };
@@ -50,6 +52,38 @@ void TestBmiModel::workedExamples()
         if (i > 0)
             QVERIFY(month[i] < month[i - 1]);
     }
+}
+
+void TestBmiModel::rateInModelOrder_data()
+{
+    QTest::addColumn<QVector<double>>("scales");
+    QTest::addColumn<double>("rate");
+
+    // The rates to the last bit, the factors multiplied in the model's order.
+    // A product taken in any other order or grouping differs in at least one
+    // row; the last tells apart the orders that the worked examples do not,
+    // such as fG taken before fF.
+    QTest::newRow("example 1") << QVector<double> {3, 3, 3, 20, 30, 20, 60} << -0.02226295217177518;
+    QTest::newRow("lower bounds") << QVector<double> {1, 1, 1, 7, 13, 1, 30}
+                                  << -0.69326304852643084;
+    QTest::newRow("upper bounds") << QVector<double> {5, 5, 5, 35, 65, 55, 110}
+                                  << -0.000455375738224143;
+    QTest::newRow("example 4") << QVector<double> {2.5, 2, 3.2, 25, 40, 10, 50}
+                               << -0.028308494507857586;
+    QTest::newRow("order check") << QVector<double> {2, 2, 3, 11, 47, 52, 59}
+                                 << -0.01804079634603778;
+}
+
+void TestBmiModel::rateInModelOrder()
+{
+    QFETCH(QVector<double>, scales);
+    QFETCH(double, rate);
+    const double computed =
+        bmiRate({scales[0], scales[1], scales[2], scales[3], scales[4], scales[5], scales[6]}).rate;
+    // Compared exactly: QCOMPARE would forgive the last digits.
+    QVERIFY2(
+        computed == rate,
+        qPrintable(QStringLiteral("%1, not %2").arg(computed, 0, 'g', 17).arg(rate, 0, 'g', 17)));
 }
 
 void TestBmiModel::firstExampleTerms()

@@ -60,7 +60,7 @@ SimulationRun simulate(MainWindow *window)
     handleModalWidgets([button]() { QTest::mouseClick(button, Qt::LeftButton); },
                        [&run](QWidget *modal) {
                            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                               readAndClose(box, &run.box);
+                               readAndAnswer(box, &run.box);
                                return;
                            }
                            ++run.dialogs;
@@ -76,6 +76,17 @@ SimulationRun simulate(MainWindow *window)
     return run;
 }
 
+// Answers a questionnaire and presses its OK button, as a person would; a
+// questionnaire without such answers, or then without OK, is left open.
+void answerAndAccept(QWidget *questionnaire, const QList<int> &options)
+{
+    if (!answerQuestionnaire(questionnaire, options))
+        return;
+    auto *buttons = questionnaire->findChild<QDialogButtonBox *>();
+    if (QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
+        QTest::mouseClick(ok, Qt::LeftButton);
+}
+
 } // namespace
 
 class TestVoran : public QObject
@@ -86,6 +97,8 @@ private slots:
     void form();
     void labels_data();
     void labels();
+    void rows_data();
+    void rows();
     void infoText();
     void layout();
     void tabOrder();
@@ -164,6 +177,39 @@ void TestVoran::labels()
     MainWindow window;
     QVERIFY(window.findChild<QObject *>(name));
     QCOMPARE(widgetText(&window, name), text);
+}
+
+void TestVoran::rows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("position");
+    // Each label beside the field that its scale's score is read from, and
+    // the button of the questionnaire that fills it.
+    const char *rows[][3] = {
+        {"label", "lineEdit", "pushButton_RES"},      {"label_2", "lineEdit_2", "pushButton_EM"},
+        {"label_3", "lineEdit_3", "pushButton_EXT"},  {"label_4", "lineEdit_4", "pushButton_PS"},
+        {"label_5", "lineEdit_5", "pushButton_MD"},   {"label_6", "lineEdit_6", "pushButton_BOD"},
+        {"label_7", "lineEdit_7", "pushButton_KELU"}, {"label_8", "lineEdit_8", nullptr},
+    };
+    for (int row = 0; row < 8; ++row) {
+        for (int item = 0; item < 3 && rows[row][item]; ++item) {
+            QTest::newRow(rows[row][item])
+                << rows[row][item]
+                << QStringLiteral("horizontalLayout_%1[%2] in verticalLayout_3[%3]")
+                       .arg(row + 2)
+                       .arg(item)
+                       .arg(row);
+        }
+    }
+    QTest::newRow("btnSimulation") << "btnSimulation"
+                                   << "gridLayout(0,0) in verticalLayout_3[8]";
+    QTest::newRow("btnClose") << "btnClose"
+                              << "horizontalLayout[1] in verticalLayout_4[0]";
+}
+
+void TestVoran::rows()
+{
+    verifyLayoutPosition<MainWindow>();
 }
 
 void TestVoran::infoText()
@@ -311,7 +357,7 @@ void TestVoran::simulation()
     QFETCH(int, rejected);
 
     MainWindow window;
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const QStringList before = fieldTexts(&window, fields);
     const SimulationRun run = simulate(&window);
 
@@ -320,12 +366,10 @@ void TestVoran::simulation()
         QCOMPARE(run.dialogs, 1);
     } else {
         QCOMPARE(run.dialogs, 0);
-        QCOMPARE(run.box.count, 1);
+        VERIFY_OK_BOX(run.box);
         QCOMPARE(run.box.text, messages.at(rejected));
         QVERIFY(run.box.informativeText.isEmpty());
         QCOMPARE(run.box.icon, QMessageBox::Warning);
-        QCOMPARE(run.box.pointSize, 14);
-        QVERIFY(!run.box.hasParent);
     }
     QCOMPARE(fieldTexts(&window, fields), before);
 }
@@ -333,7 +377,7 @@ void TestVoran::simulation()
 void TestVoran::validSimulationOpensResult()
 {
     MainWindow window;
-    setFieldTexts(&window, fields, valid);
+    QVERIFY(setFieldTexts(&window, fields, valid));
     const SimulationRun run = simulate(&window);
     QCOMPARE(run.dialogs, 1);
     QCOMPARE(run.dialogTitle, QStringLiteral("A person's VORAN score"));
@@ -352,17 +396,15 @@ void TestVoran::validSimulationOpensResult()
 
 void TestVoran::simulationIgnoresDesktopLocale()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     MainWindow window;
     QStringList texts = valid;
     texts[7] = QStringLiteral("35.0");
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const SimulationRun accepted = simulate(&window);
     texts[7] = QStringLiteral("35,0");
-    setFieldTexts(&window, fields, texts);
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const SimulationRun rejected = simulate(&window);
-    QLocale::setDefault(previous);
 
     QCOMPARE(accepted.dialogs, 1);
     QVERIFY(qAbs(accepted.months.value(5) - 30.6236) < 0.5e-4);
@@ -455,8 +497,7 @@ void TestVoran::questionnaire()
     QFETCH(QString, written);
 
     // Written with '.' even where the desktop writes decimal commas.
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
 
     MainWindow window;
     window.show();
@@ -464,21 +505,20 @@ void TestVoran::questionnaire()
     edit->setText(QStringLiteral("keep"));
     QString shownTitle;
     bool parentless = false;
-    handleModalWidgets(
+    const int leftOpen = handleModalWidgets(
         [&window, &button]() {
             QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
         },
         [&](QWidget *modal) {
             shownTitle = modal->windowTitle();
             parentless = modal->parentWidget() == nullptr;
-            answerQuestionnaire(modal, options);
             if (accept)
-                modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            else
+                answerAndAccept(modal, options);
+            else if (answerQuestionnaire(modal, options))
                 modal->close();
         });
-    QLocale::setDefault(previous);
 
+    QCOMPARE(leftOpen, 0);
     QCOMPARE(shownTitle, title);
     QVERIFY(parentless);
     QCOMPARE(edit->text(), written);
@@ -492,10 +532,7 @@ void TestVoran::questionnaireFreshEachTime()
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButton_KELU")),
                           Qt::LeftButton);
     };
-    handleModalWidgets(press, [](QWidget *modal) {
-        answerQuestionnaire(modal, {5});
-        modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    });
+    QCOMPARE(handleModalWidgets(press, [](QWidget *modal) { answerAndAccept(modal, {5}); }), 0);
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
              QStringLiteral("90.00"));
 
@@ -544,15 +581,13 @@ void TestVoran::questionnaireScoreThenSimulation()
 
     MainWindow window;
     window.show();
-    setFieldTexts(&window, fields, valid);
-    handleModalWidgets(
-        [&window, &button]() {
-            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
-        },
-        [&options](QWidget *modal) {
-            answerQuestionnaire(modal, options);
-            modal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        });
+    QVERIFY(setFieldTexts(&window, fields, valid));
+    QCOMPARE(handleModalWidgets(
+                 [&window, &button]() {
+                     QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+                 },
+                 [&options](QWidget *modal) { answerAndAccept(modal, options); }),
+             0);
     const SimulationRun run = simulate(&window);
     if (rejected < 0) {
         QCOMPARE(run.dialogs, 1);

@@ -26,7 +26,7 @@ void grabModal(QWidget *window, const QString &button, const QString &path,
                        [&](QWidget *modal) {
                            // A few rows answered, as a person part of the way through.
                            if (!answers.isEmpty())
-                               answerQuestionnaire(modal, answers, answers.size());
+                               saved = answerQuestionnaire(modal, answers, answers.size()) && saved;
                            QApplication::processEvents();
                            save(modal, path);
                            modal->close();
