@@ -19,7 +19,7 @@ cmake --build build -j"$(nproc)" --target "$program"
 
 binary="$PWD/build/$program/$program"
 if [ "$program" = voran ]; then
-    # voran reads its button icons relative to the working directory.
-    cd build/voran/run/work
+    # From the folder where the build lays out voran's button icons.
+    cd "$(cat build/voran/run-directory)"
 fi
 exec "$binary" "$@"

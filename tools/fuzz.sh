@@ -12,18 +12,14 @@ targets=(fuzz_scorecheck fuzz_chartscale)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSCALEMODELS_FUZZ=ON -DSCALEMODELS_TESTS=OFF
-present=()
-for target in "${targets[@]}"; do
-    [ -d "fuzz/corpus/$target" ] && present+=("$target")
-done
-cmake --build build-fuzz -j"$(nproc)" --target "${present[@]}"
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 mkdir -p build-fuzz/findings
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${present[@]}"; do
+for target in "${targets[@]}"; do
     work=$(mktemp -d)
     cp -r "fuzz/corpus/$target/." "$work/"
     echo "== $target for ${seconds}s"

@@ -8,6 +8,7 @@ cmake -S . -B build -DSCALEMODELS_SCREENSHOTS=ON
 cmake --build build -j"$(nproc)" --target screenshots
 mkdir -p docs
 docs="$PWD/docs"
-# From voran's run folder, so that its button icons are found.
-cd build/voran/run/work
-QT_QPA_PLATFORM=offscreen ../../../tools/screenshots/screenshots "$docs"
+screenshots="$PWD/build/tools/screenshots/screenshots"
+# From the folder where the build lays out voran's button icons.
+cd "$(cat build/voran/run-directory)"
+QT_QPA_PLATFORM=offscreen "$screenshots" "$docs"

@@ -89,35 +89,36 @@ void MainWindow::on_btnClose_clicked()
 void MainWindow::on_pushButton_RES_clicked()
 {
     Dialog dialog(nullptr);
-    dialog.setup(0, scaleTitle("Restrained eating"));
+    dialog.setup(Dialog::RestrainedEating, scaleTitle("Restrained eating"));
     askQuestionnaire(dialog, ui->lineEdit, 10.0);
 }
 
 void MainWindow::on_pushButton_EM_clicked()
 {
     Dialog dialog(nullptr);
-    dialog.setup(1, scaleTitle("Emotional eating"));
+    dialog.setup(Dialog::EmotionalEating, scaleTitle("Emotional eating"));
     askQuestionnaire(dialog, ui->lineEdit_2, 13.0);
 }
 
 void MainWindow::on_pushButton_EXT_clicked()
 {
     Dialog dialog(nullptr);
-    dialog.setup(2, scaleTitle("External eating"));
+    dialog.setup(Dialog::ExternalEating, scaleTitle("External eating"));
     askQuestionnaire(dialog, ui->lineEdit_3, 10.0);
 }
 
 void MainWindow::on_pushButton_PS_clicked()
 {
     Dialog_mps dialog(nullptr);
-    dialog.setup(1, scaleTitle("Personal standards"));
+    dialog.setup(Dialog_mps::PersonalStandards, scaleTitle("Personal standards"));
     askQuestionnaire(dialog, ui->lineEdit_4);
 }
 
 void MainWindow::on_pushButton_MD_clicked()
 {
     Dialog_mps dialog(nullptr);
-    dialog.setup(0, scaleTitle("Concern over mistakes, doubts about actions"));
+    dialog.setup(Dialog_mps::ConcernOverMistakes,
+                 scaleTitle("Concern over mistakes, doubts about actions"));
     askQuestionnaire(dialog, ui->lineEdit_5);
 }
 

@@ -3,90 +3,16 @@
 
 Both forms hold thirteen item rows of five answer boxes that differ only in
 names and a few sizes, so they are generated here rather than drawn by hand.
-The written files are ordinary Designer forms and are committed:
+The written files are ordinary Designer forms and are committed; run this
+again after changing it:
 
-    tools/questionnaires/multiscaleforms.py voran/questionnaires
+    tools/questionnaires/multiscaleforms.py [output folder]
 """
 
-import sys
-import xml.etree.ElementTree as ET
-from pathlib import Path
+from designerform import (MAX, header_html, hspacer, item, layout, margins, prop, run,
+                          size_range, ui_file, widget)
 
-MAX = 16777215  # QWIDGETSIZE_MAX: no limit
 ROW_CODES = "123456789ABCD"  # answer boxes of rows 10 to 13 carry letters
-
-
-# ---- property values -------------------------------------------------------
-
-def prop(name, kind, value=None, stdset=True):
-    p = ET.Element("property", name=name)
-    if not stdset:
-        p.set("stdset", "0")
-    if kind == "size":
-        v = ET.SubElement(p, "size")
-        ET.SubElement(v, "width").text = str(value[0])
-        ET.SubElement(v, "height").text = str(value[1])
-    elif kind == "rect":
-        v = ET.SubElement(p, "rect")
-        for tag, n in zip(("x", "y", "width", "height"), value):
-            ET.SubElement(v, tag).text = str(n)
-    elif kind == "font":
-        v = ET.SubElement(p, "font")
-        ET.SubElement(v, "pointsize").text = str(value)
-    else:  # string, number, bool, enum, set
-        ET.SubElement(p, kind).text = None if value is None else str(value)
-    return p
-
-
-def size_range(minimum, maximum):
-    return [prop("minimumSize", "size", minimum), prop("maximumSize", "size", maximum)]
-
-
-def margins(left=None, top=None, right=None, bottom=None):
-    out = []
-    for name, n in (("leftMargin", left), ("topMargin", top),
-                    ("rightMargin", right), ("bottomMargin", bottom)):
-        if n is not None:
-            out.append(prop(name, "number", n))
-    return out
-
-
-# ---- tree nodes ------------------------------------------------------------
-
-def widget(cls, name, props=(), children=()):
-    w = ET.Element("widget", {"class": cls, "name": name})
-    w.extend(props)
-    w.extend(children)
-    return w
-
-
-def layout(cls, name, props=(), items=()):
-    lay = ET.Element("layout", {"class": cls, "name": name})
-    lay.extend(props)
-    lay.extend(items)
-    return lay
-
-
-def item(child, row=None, column=None):
-    it = ET.Element("item")
-    if row is not None:
-        it.set("row", str(row))
-        it.set("column", str(column))
-    it.append(child)
-    return it
-
-
-def hspacer(name, width, height):
-    return widget_like("spacer", name, [
-        prop("orientation", "enum", "Qt::Horizontal"),
-        prop("sizeHint", "size", (width, height), stdset=False),
-    ])
-
-
-def widget_like(tag, name, props):
-    e = ET.Element(tag, name=name)
-    e.extend(props)
-    return e
 
 
 def label(name, text, props):
@@ -109,47 +35,11 @@ def column_label_props(minimum, maximum):
                                            prop("frameShape", "enum", "QFrame::StyledPanel")]
 
 
-def header_html(body_points, title, instruction):
-    """Rich text as Designer saves it: a title line over an instruction line."""
-    para = ('<p align="center" style=" margin-top:0px; margin-bottom:0px; margin-left:0px;'
-            ' margin-right:0px; -qt-block-indent:0; text-indent:0px;">')
-    return ('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" '
-            '"http://www.w3.org/TR/REC-html40/strict.dtd">\n'
-            '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
-            'p, li { white-space: pre-wrap; }\n'
-            "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:%dpt;"
-            ' font-weight:400; font-style:normal;">\n'
-            '%s<span style=" font-size:18pt; font-weight:600; color:#00557f;">%s</span></p>\n'
-            '%s%s</p></body></html>' % (body_points, para, title, para, instruction))
-
-
 def answer_boxes(row, props_for):
     """The five boxes of one row, options 1 to 5 in columns 0 to 4."""
     return [item(widget("QCheckBox", "checkBox_%s%d" % (ROW_CODES[row - 1], option),
                         props_for(option)), 0, option - 1)
             for option in range(1, 6)]
-
-
-def button_connections(form):
-    conns = ET.Element("connections")
-    for signal, slot in (("accepted()", "accept()"), ("rejected()", "reject()")):
-        c = ET.SubElement(conns, "connection")
-        ET.SubElement(c, "sender").text = "buttonBox"
-        ET.SubElement(c, "signal").text = signal
-        ET.SubElement(c, "receiver").text = form
-        ET.SubElement(c, "slot").text = slot
-    return conns
-
-
-def ui_file(form, root):
-    ui = ET.Element("ui", version="4.0")
-    ET.SubElement(ui, "class").text = form
-    ui.append(root)
-    ET.SubElement(ui, "resources")
-    ui.append(button_connections(form))
-    ET.indent(ui, space=" ")
-    text = ET.tostring(ui, encoding="unicode", short_empty_elements=True)
-    return '<?xml version="1.0" encoding="UTF-8"?>\n' + text.replace(" />", "/>") + "\n"
 
 
 # ---- eating-behaviour questionnaire ----------------------------------------
@@ -242,7 +132,7 @@ def dialog_form():
     top = layout("QVBoxLayout", "verticalLayout",
                  [prop("spacing", "number", 2)] + margins(2, 2, 2, 2),
                  [item(text_edit), item(scroll), item(button_row)])
-    return ui_file("Dialog", widget("QDialog", "Dialog", [
+    return ui_file(__file__, "Dialog", widget("QDialog", "Dialog", [
         prop("geometry", "rect", (0, 0, 953, 639)),
         prop("minimumSize", "size", (920, 600)),
         prop("font", "font", 12),
@@ -332,17 +222,11 @@ def mps_form():
     top = layout("QVBoxLayout", "verticalLayout_8",
                  [prop("spacing", "number", 0)] + margins(0, 0, 0, 0),
                  [item(text_edit), item(scroll), item(form_row)])
-    return ui_file("Dialog_mps", widget("QDialog", "Dialog_mps", [
+    return ui_file(__file__, "Dialog_mps", widget("QDialog", "Dialog_mps", [
         prop("geometry", "rect", (0, 0, 994, 700)),
         prop("font", "font", 11),
         prop("windowTitle", "string", "Dialog")], [top]))
 
 
-def main(argv):
-    out = Path(argv[1] if len(argv) > 1 else "voran/questionnaires")
-    (out / "dialog.ui").write_text(dialog_form(), encoding="utf-8")
-    (out / "dialog_mps.ui").write_text(mps_form(), encoding="utf-8")
-
-
 if __name__ == "__main__":
-    main(sys.argv)
+    run(lambda: [("dialog.ui", dialog_form()), ("dialog_mps.ui", mps_form())])

@@ -2,20 +2,39 @@
 """Writes the Designer forms of voran's body-image and alexithymia questionnaires.
 
 The two forms are long lists of near-identical rows with a few irregular
-object names, so they are generated from the tables below. The .ui files
-that this writes are committed and are what uic compiles; run this again
-after changing a table:
+object names, so they are generated from the tables below and the item texts
+that voran/questionnaires/questionitems.h keeps for all four questionnaires.
+The .ui files that this writes are committed and are what uic compiles; run
+this again after changing a table or one of those texts:
 
-    python3 tools/questionnaires/singlescaleforms.py
+    tools/questionnaires/singlescaleforms.py [output folder]
 """
 
-import os
+import re
 import xml.etree.ElementTree as ET
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "voran", "questionnaires")
+from designerform import (FORMS, MAX, header_html, hspacer, item, layout, margins, prop, run,
+                          size_policy, size_range, ui_file, value_prop, widget)
 
-MAX = 16777215
+# A string literal, or the comma that ends an item.
+TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|,')
+
+
+def question_items(name):
+    """The texts of the list QuestionItems::name in questionitems.h: each item
+    is one or more adjacent string literals, ended by a comma."""
+    header = (FORMS / "questionitems.h").read_text(encoding="utf-8")
+    body = re.search(r"\b%s\[\] = \{(.*?)\};" % name, header, re.S).group(1)
+    items, text = [], None
+    for token in TOKEN.finditer(body):
+        if token.group(0) == ",":
+            items.append(text)
+            text = None
+        else:
+            text = (text or "") + re.sub(r"\\(.)", r"\1", token.group(1))
+    return items
+
+
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 GREY = (127, 127, 127)
@@ -51,47 +70,11 @@ def row_palette(row):
     return WHITE_TWO_ROLES if row <= 4 else WHITE_FULL
 
 
-# --- small DOM helpers -------------------------------------------------------
+# --- what both forms are made of --------------------------------------------
 
 
-def prop(el, name, kind, value=None, stdset=True):
-    p = ET.SubElement(el, "property", name=name)
-    if not stdset:
-        p.set("stdset", "0")
-    v = ET.SubElement(p, kind)
-    if value is not None:
-        v.text = str(value)
-    return v
-
-
-def size_prop(el, name, w, h, stdset=True):
-    s = prop(el, name, "size", stdset=stdset)
-    ET.SubElement(s, "width").text = str(w)
-    ET.SubElement(s, "height").text = str(h)
-
-
-def limits(el, minimum, maximum):
-    # minimum first: uic sets them in file order, and where the minimum is
-    # larger it has to win
-    if minimum:
-        size_prop(el, "minimumSize", *minimum)
-    if maximum:
-        size_prop(el, "maximumSize", *maximum)
-
-
-def rect_prop(el, x, y, w, h):
-    r = prop(el, "geometry", "rect")
-    for tag, v in (("x", x), ("y", y), ("width", w), ("height", h)):
-        ET.SubElement(r, tag).text = str(v)
-
-
-def font_prop(el, points):
-    f = prop(el, "font", "font")
-    ET.SubElement(f, "pointsize").text = str(points)
-
-
-def palette_prop(el, roles):
-    pal = prop(el, "palette", "palette")
+def palette(roles):
+    pal = ET.Element("palette")
     for group in ("active", "inactive", "disabled"):
         g = ET.SubElement(pal, group)
         for role, normal, disabled in roles:
@@ -100,200 +83,109 @@ def palette_prop(el, roles):
             col = ET.SubElement(b, "color", alpha="255")
             for tag, v in zip(("red", "green", "blue"), disabled if group == "disabled" else normal):
                 ET.SubElement(col, tag).text = str(v)
+    return [value_prop("palette", pal), prop("autoFillBackground", "bool", "true")]
 
 
-def size_policy(el, h, v):
-    p = prop(el, "sizePolicy", "sizepolicy")
-    p.set("hsizetype", h)
-    p.set("vsizetype", v)
-    ET.SubElement(p, "horstretch").text = "0"
-    ET.SubElement(p, "verstretch").text = "0"
-
-
-def item(layout, row=None, column=None):
-    it = ET.SubElement(layout, "item")
-    if row is not None:
-        it.set("row", str(row))
-        it.set("column", str(column))
-    return it
-
-
-def widget(parent, cls, name):
-    return ET.SubElement(parent, "widget", {"class": cls, "name": name})
-
-
-def layout(parent, cls, name, spacing=None, margins=None, **grid):
-    lay = ET.SubElement(parent, "layout", {"class": cls, "name": name})
-    for key, value in grid.items():
-        if key == "sizeConstraint":
-            prop(lay, key, "enum", "QLayout::" + value)
-        else:
-            prop(lay, key, "number", value)
-    if spacing is not None:
-        prop(lay, "spacing", "number", spacing)
-    if margins is not None:
-        for side, m in zip(("left", "top", "right", "bottom"), margins):
-            if m is not None:
-                prop(lay, side + "Margin", "number", m)
-    return lay
+def spacing(gap):
+    return [] if gap is None else [prop("spacing", "number", gap)]
 
 
 class Spacers:
-    """Hands out the spacer names Designer would give."""
+    """Hands out the spacer names Designer would give, in the form's order."""
 
     def __init__(self):
         self.count = 0
 
-    def add(self, lay, w, h, row=None, column=None):
+    def add(self, width, height, row=None, column=None):
         self.count += 1
         name = "horizontalSpacer" + ("" if self.count == 1 else "_%d" % self.count)
-        sp = ET.SubElement(item(lay, row, column), "spacer", name=name)
-        prop(sp, "orientation", "enum", "Qt::Horizontal")
-        prop(sp, "sizeType", "enum", "QSizePolicy::Expanding")
-        size_prop(sp, "sizeHint", w, h, stdset=False)
+        return item(hspacer(name, width, height, "Expanding"), row, column)
 
 
-def label(lay, name, text, points, minimum, maximum, frame=None, shadow=None,
+def label(name, text, points, minimum, maximum, frame=None, shadow=None,
           scaled=None, centred=False, wrap=False):
-    lab = widget(item(lay), "QLabel", name)
-    limits(lab, minimum, maximum)
-    font_prop(lab, points)
+    props = size_range(minimum, maximum) + [prop("font", "font", points)]
     if frame:
-        prop(lab, "frameShape", "enum", "QFrame::" + frame)
+        props.append(prop("frameShape", "enum", "QFrame::" + frame))
     if shadow:
-        prop(lab, "frameShadow", "enum", "QFrame::" + shadow)
-    prop(lab, "text", "string", text)
+        props.append(prop("frameShadow", "enum", "QFrame::" + shadow))
+    props.append(prop("text", "string", text))
     if scaled is not None:
-        prop(lab, "scaledContents", "bool", "true" if scaled else "false")
+        props.append(prop("scaledContents", "bool", "true" if scaled else "false"))
     if centred:
-        prop(lab, "alignment", "set", "Qt::AlignCenter")
+        props.append(prop("alignment", "set", "Qt::AlignCenter"))
     if wrap:
-        prop(lab, "wordWrap", "bool", "true")
-    return lab
+        props.append(prop("wordWrap", "bool", "true"))
+    return item(widget("QLabel", name, props))
 
 
-def header_html(title, instruction, instruction_pt):
-    par = ('<p align="center" style=" margin-top:0px; margin-bottom:0px; margin-left:0px;'
-           ' margin-right:0px; -qt-block-indent:0; text-indent:0px;">')
-    return (
-        '<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" '
-        '"http://www.w3.org/TR/REC-html40/strict.dtd">\n'
-        '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
-        'p, li { white-space: pre-wrap; }\n'
-        "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt;"
-        ' font-weight:400; font-style:normal;">\n'
-        + par + '<span style=" font-size:18pt; font-weight:600; color:#00557f;">'
-        + title + "</span></p>\n"
-        + par + '<span style=" font-size:%dpt; font-weight:600; color:#00557f;">'
-        "Instructions:</span>" % instruction_pt
-        + '<span style=" font-size:%dpt; color:#00557f;">' % instruction_pt
-        + instruction + "</span></p></body></html>"
-    )
+def header(title, instruction, instruction_pt):
+    spans = ('<span style=" font-size:%dpt; font-weight:600; color:#00557f;">Instructions:</span>'
+             '<span style=" font-size:%dpt; color:#00557f;">%s</span>'
+             % (instruction_pt, instruction_pt, instruction))
+    return prop("html", "string", header_html("8.25", title, spans))
 
 
-def dialog(name, width, height):
-    ui = ET.Element("ui", version="4.0")
-    ET.SubElement(ui, "class").text = name
-    top = widget(ui, "QDialog", name)
-    rect_prop(top, 0, 0, width, height)
-    prop(top, "windowTitle", "string", "model VORAN")
-    return ui, top
+def dialog(name, width, height, top):
+    return ui_file(__file__, name, widget("QDialog", name, [
+        prop("geometry", "rect", (0, 0, width, height)),
+        prop("windowTitle", "string", "model VORAN")], [top]))
 
 
-def finish(ui, name, path):
-    ET.SubElement(ui, "resources")
-    conns = ET.SubElement(ui, "connections")
-    for signal, slot in (("accepted()", "accept()"), ("rejected()", "reject()")):
-        c = ET.SubElement(conns, "connection")
-        ET.SubElement(c, "sender").text = "buttonBox"
-        ET.SubElement(c, "signal").text = signal
-        ET.SubElement(c, "receiver").text = name
-        ET.SubElement(c, "slot").text = slot
-    ET.indent(ui, space=" ")
-    with open(path, "wb") as f:
-        f.write(b'<?xml version="1.0" encoding="UTF-8"?>\n')
-        f.write(ET.tostring(ui, encoding="utf-8", xml_declaration=False))
-        f.write(b"\n")
-
-
-def item_frame(parent_item, points, rows_name, rows_margins):
-    """The frame inside the scroll area and the layout that stacks its rows."""
-    frame = widget(parent_item, "QFrame", "frame")
-    size_policy(frame, "Expanding", "Expanding")
+def item_frame(points, rows_name, rows_margins, rows):
+    """The frame inside the scroll area, stacking the rows."""
+    props = [size_policy("Expanding", "Expanding")]
     if points:
-        font_prop(frame, points)
-    prop(frame, "frameShape", "enum", "QFrame::StyledPanel")
-    prop(frame, "frameShadow", "enum", "QFrame::Raised")
-    return layout(frame, "QVBoxLayout", rows_name, spacing=0, margins=rows_margins)
+        props.append(prop("font", "font", points))
+    props += [prop("frameShape", "enum", "QFrame::StyledPanel"),
+              prop("frameShadow", "enum", "QFrame::Raised")]
+    return widget("QFrame", "frame", props, [
+        layout("QVBoxLayout", rows_name, spacing(0) + margins(*rows_margins), rows)])
 
 
-def column_headers(rows, min_height, layout_name, gap):
-    """The light-blue row above the items; returns the layout for its labels."""
-    head = widget(item(rows), "QGroupBox", "groupBox")
-    size_prop(head, "minimumSize", 0, min_height)
-    palette_prop(head, HEADER_PALETTE)
-    prop(head, "autoFillBackground", "bool", "true")
-    prop(head, "title", "string")
-    return layout(head, "QHBoxLayout", layout_name, spacing=gap, margins=(gap,) * 4)
+def column_headers(min_height, layout_name, gap, labels):
+    """The light-blue row above the items."""
+    return item(widget("QGroupBox", "groupBox",
+                       [prop("minimumSize", "size", (0, min_height))] + palette(HEADER_PALETTE)
+                       + [prop("title", "string")],
+                       [layout("QHBoxLayout", layout_name, spacing(gap) + margins(*(gap,) * 4),
+                               labels)]))
 
 
-def button_row(parent_layout, spacers, spacing=None, centre=None):
-    grid = layout(item(parent_layout), "QGridLayout", "gridLayout_21", spacing=spacing)
-    spacers.add(grid, 648, 20, 0, 0)
-    box = widget(item(grid, 0, 1), "QDialogButtonBox", "buttonBox")
-    prop(box, "orientation", "enum", "Qt::Horizontal")
-    prop(box, "standardButtons", "set", "QDialogButtonBox::Cancel|QDialogButtonBox::Ok")
+def button_row(spacers, gap=None, centre=None):
+    props = [prop("orientation", "enum", "Qt::Horizontal"),
+             prop("standardButtons", "set", "QDialogButtonBox::Cancel|QDialogButtonBox::Ok")]
     if centre is not None:
-        prop(box, "centerButtons", "bool", "false")
+        props.append(prop("centerButtons", "bool", "false"))
+    return item(layout("QGridLayout", "gridLayout_21", spacing(gap),
+                       [spacers.add(648, 20, 0, 0),
+                        item(widget("QDialogButtonBox", "buttonBox", props), 0, 1)]))
 
 
-def answer_row(frame_layout, row, options, names, gb_extra, grid_props, palette,
-               number, question, spacer_hints, spacers, spacing, margins):
+def answer_row(row, options, names, group_minimum, grid_props, number, question,
+               spacer_hints, spacers, gap, row_margins):
     layout_name, number_name, grid_name = names
-    gb = widget(item(frame_layout), "QGroupBox", "groupBox_%d" % row)
-    if gb_extra:
-        size_prop(gb, "minimumSize", *gb_extra)
-    if palette:
-        palette_prop(gb, palette)
-        prop(gb, "autoFillBackground", "bool", "true")
-    prop(gb, "title", "string")
-    row_layout = layout(gb, "QHBoxLayout", layout_name, spacing=spacing, margins=margins)
-    label(row_layout, number_name, str(row), number[0], number[1], number[2], centred=True)
-    label(row_layout, number_name.replace("l", "", 1), question[0], number[0], question[1],
-          question[2], scaled=question[3], wrap=True)
-    spacers.add(row_layout, *spacer_hints[0])
-    grid = layout(item(row_layout), "QGridLayout", grid_name, **grid_props)
-    for option in range(1, options + 1):
-        box = widget(item(grid, 0, option - 1), "QCheckBox", "checkBox_%d%d" % (row, option))
-        prop(box, "text", "string")
-        prop(box, "autoExclusive", "bool", "true")
-    spacers.add(row_layout, *spacer_hints[1])
+    group_props = []
+    if group_minimum:
+        group_props.append(prop("minimumSize", "size", group_minimum))
+    if row_palette(row):
+        group_props += palette(row_palette(row))
+    group_props.append(prop("title", "string"))
+    boxes = [item(widget("QCheckBox", "checkBox_%d%d" % (row, option),
+                         [prop("text", "string"), prop("autoExclusive", "bool", "true")]),
+                  0, option - 1)
+             for option in range(1, options + 1)]
+    parts = [label(number_name, str(row), number[0], number[1], number[2], centred=True),
+             label(number_name.replace("l", "", 1), question[0], number[0], question[1],
+                   question[2], scaled=question[3], wrap=True),
+             spacers.add(*spacer_hints[0]),
+             item(layout("QGridLayout", grid_name, grid_props, boxes)),
+             spacers.add(*spacer_hints[1])]
+    return item(widget("QGroupBox", "groupBox_%d" % row, group_props, [
+        layout("QHBoxLayout", layout_name, spacing(gap) + margins(*row_margins), parts)]))
 
 
 # --- the body-image questionnaire -------------------------------------------
-
-BOD_ITEMS = [
-    "At social gatherings where I know few people",
-    "When I try on clothes in a shop changing room",
-    "When somebody points a camera at me",
-    "When I pass a mirror in a public place",
-    "While undressing in a shared changing room",
-    "When I step onto the bathroom scales",
-    "When a friend remarks on what I am eating",
-    "On a crowded beach in summer",
-    "When I stand next to someone slimmer than me",
-    "When my trousers feel tight around the waist",
-    "While dancing where other people can see me",
-    "When I meet a new colleague for the first time",
-    "During a medical check-up",
-    "When I leaf through a fashion magazine",
-    "When my partner sees me without clothes",
-    "While working out in a busy gym",
-    "When I eat a large meal in front of others",
-    "When someone puts an arm around my waist",
-    "When I look through old photographs of myself",
-    "When I dress up for a special occasion",
-]
 
 # row layout, number label, irregular in rows 6 to 20
 BOD_NAMES = {1: ("horizontalLayout", "ql0"), 6: ("horizontalLayout_7", "ql0_7"),
@@ -308,75 +200,43 @@ for _r in range(2, 6):
     BOD_NAMES[_r] = ("horizontalLayout_%d" % _r, "ql0_%d" % _r)
 
 
-def write_bod():
-    ui, top = dialog("Dialog_bod", 851, 600)
+def bod_form():
+    bod_items = question_items("bodyImage")
     spacers = Spacers()
-    vbox = layout(top, "QVBoxLayout", "verticalLayout")
-
-    text = widget(item(vbox), "QTextEdit", "textEdit")
-    limits(text, (0, 73), (MAX, 60))
-    prop(text, "html", "string", header_html(
-        "How good is your body image?",
-        " For each item, please select the option that best reflects your opinion.", 14))
-
-    scroll = widget(item(vbox), "QScrollArea", "scrollArea")
-    prop(scroll, "widgetResizable", "bool", "true")
-    contents = widget(scroll, "QWidget", "scrollAreaWidgetContents")
-    rect_prop(contents, 0, 0, 814, 619)
-    grid = layout(contents, "QGridLayout", "gridLayout")
-    rows = item_frame(item(grid, 0, 0), None, "verticalLayout_9", (0, 0, 0, 0))
-    head_layout = column_headers(rows, 39, "horizontalLayout_18", 0)
-    label(head_layout, "label", "\u2116", 11, (26, 24), (26, 24), frame="StyledPanel")
-    label(head_layout, "label_3", "Questions", 11, (426, 24), (MAX, 24), frame="StyledPanel")
-    for name, text_, low in (("label_2", "Never", 71), ("label_5", "Occasionally", 86),
-                             ("label_7", "Often", 86), ("label_6", "Always", 78)):
-        label(head_layout, name, text_, 11, (low, 24), (86, 24), frame="StyledPanel",
-              shadow="Plain", scaled=False, centred=True)
-
+    heads = [label("label", "\u2116", 11, (26, 24), (26, 24), frame="StyledPanel"),
+             label("label_3", "Questions", 11, (426, 24), (MAX, 24), frame="StyledPanel")]
+    for name, text, low in (("label_2", "Never", 71), ("label_5", "Occasionally", 86),
+                            ("label_7", "Often", 86), ("label_6", "Always", 78)):
+        heads.append(label(name, text, 11, (low, 24), (86, 24), frame="StyledPanel",
+                           shadow="Plain", scaled=False, centred=True))
+    rows = [column_headers(39, "horizontalLayout_18", 0, heads)]
     for row in range(1, 21):
         layout_name, number_name = BOD_NAMES[row]
         hints = ((33, 20), (32, 20)) if row == 1 else ((20, 20), (25, 20))
-        answer_row(rows, row, 4, (layout_name, number_name, "gridLayout_%d" % row), None,
-                   {"sizeConstraint": "SetFixedSize", "leftMargin": 0,
-                    "horizontalSpacing": 73, "verticalSpacing": 18},
-                   row_palette(row), (12, (26, 26), (31, 26)),
-                   (BOD_ITEMS[row - 1], (477, 26), (MAX, 26), False), hints, spacers,
-                   0, (0, 0, 0, 0))
+        rows.append(answer_row(
+            row, 4, (layout_name, number_name, "gridLayout_%d" % row), None,
+            [prop("sizeConstraint", "enum", "QLayout::SetFixedSize"),
+             prop("leftMargin", "number", 0), prop("horizontalSpacing", "number", 73),
+             prop("verticalSpacing", "number", 18)],
+            (12, (26, 26), (31, 26)),
+            (bod_items[row - 1], (477, 26), (MAX, 26), False), hints, spacers,
+            0, (0, 0, 0, 0)))
 
-    button_row(vbox, spacers)
-    finish(ui, "Dialog_bod", os.path.join(OUT, "dialog_bod.ui"))
+    text = widget("QTextEdit", "textEdit", size_range((0, 73), (MAX, 60)) + [header(
+        "How good is your body image?",
+        " For each item, please select the option that best reflects your opinion.", 14)])
+    contents = widget("QWidget", "scrollAreaWidgetContents",
+                      [prop("geometry", "rect", (0, 0, 814, 619))],
+                      [layout("QGridLayout", "gridLayout", [], [
+                          item(item_frame(None, "verticalLayout_9", (0, 0, 0, 0), rows), 0, 0)])])
+    scroll = widget("QScrollArea", "scrollArea", [prop("widgetResizable", "bool", "true")],
+                    [contents])
+    top = layout("QVBoxLayout", "verticalLayout", [],
+                 [item(text), item(scroll), button_row(spacers)])
+    return dialog("Dialog_bod", 851, 600, top)
 
 
 # --- the alexithymia questionnaire ------------------------------------------
-
-KELU_ITEMS = [
-    "When I cry I always know why",
-    "A mood can stay with me all day before I realise what it is",
-    "I stumble over my words whenever I try to say how I feel",
-    "I tend to mistake nervousness for hunger or tiredness",
-    "I can tell a friend plainly what I am feeling at the moment",
-    "I notice straight away when my mood shifts",
-    "A racing heart leaves me guessing which emotion set it off",
-    "Talk about emotions makes me want to change the subject",
-    "After a quarrel I can say exactly what upset me",
-    "Friends must guess my feelings because I show so little",
-    "I know which events lift my spirits and which bring me down",
-    "I have a wide range of words for my emotions",
-    "I treat my emotions as a useful source of information",
-    "Strong emotions feel to me like one big blur",
-    "I can explain to myself why I reacted to someone as I did",
-    "If someone asks what is bothering me, I cannot put it into words",
-    "Tension shows in my body before I feel it as an emotion",
-    "Many of my emotions seem to come from nowhere",
-    "Writing down how I feel would be a real struggle for me",
-    "I would rather keep busy than look at what I am feeling",
-    "I can tell the difference between being tired and being sad",
-    "Other people often spot my mood before I do",
-    "Asked how I feel, all I can ever say is that I am fine",
-    "Putting my emotions into words comes naturally to me",
-    "I rarely stop to ask myself how I feel",
-    "My own reactions often surprise and confuse me",
-]
 
 # row layout, number label suffix, answer grid
 KELU_NAMES = [
@@ -416,51 +276,47 @@ def kelu_spacer_hints(row):
     return (20, 20), (31, 17)
 
 
-def write_kelu():
-    ui, top = dialog("Dialog_kelu", 994, 679)
+def kelu_form():
+    kelu_items = question_items("alexithymia")
     spacers = Spacers()
-    vbox = layout(top, "QVBoxLayout", "verticalLayout", spacing=0, margins=(9, 0, 9, 0))
-
-    text = widget(item(vbox), "QTextEdit", "textEdit")
-    size_policy(text, "Expanding", "Fixed")
-    limits(text, (0, 93), (MAX, 93))
-    prop(text, "html", "string", header_html(
-        "Toronto Alexithymia Scale (TAS-26)",
-        " Using the five columns on the right, show how far you agree or disagree with each"
-        " statement below. Mark a single answer for every statement. ", 12))
-
-    scroll = widget(item(vbox), "QScrollArea", "scrollArea")
-    size_prop(scroll, "minimumSize", 976, 550)
-    prop(scroll, "verticalScrollBarPolicy", "enum", "Qt::ScrollBarAlwaysOn")
-    prop(scroll, "horizontalScrollBarPolicy", "enum", "Qt::ScrollBarAsNeeded")
-    prop(scroll, "widgetResizable", "bool", "true")
-    contents = widget(scroll, "QWidget", "scrollAreaWidgetContents")
-    column = layout(contents, "QVBoxLayout", "verticalLayout_3", spacing=2, margins=(2, 2, 2, 2))
-    rows = item_frame(item(column), 10, "verticalLayout_2", (0, 2, 0, 2))
-    head_layout = column_headers(rows, 52, "horizontalLayout_2", 2)
-    label(head_layout, "label", "\u2116", 10, (26, 38), (26, 58), frame="StyledPanel",
-          shadow="Plain")
-    label(head_layout, "label_3", "Questions", 10, (420, 38), (MAX, 58), frame="StyledPanel",
-          shadow="Plain")
-    for name, text_ in (("label_2", "Strongly disagree"), ("label_5", "Moderately disagree"),
-                        ("label_7", "Neither disagree or agree"),
-                        ("label_6", "Moderately agree"), ("label_8", "Strongly agree")):
-        label(head_layout, name, text_, 10, (92, 38), (92, 58), frame="StyledPanel",
-              shadow="Plain", centred=True, wrap=True)
-
+    heads = [label("label", "\u2116", 10, (26, 38), (26, 58), frame="StyledPanel",
+                   shadow="Plain"),
+             label("label_3", "Questions", 10, (420, 38), (MAX, 58), frame="StyledPanel",
+                   shadow="Plain")]
+    for name, text in (("label_2", "Strongly disagree"), ("label_5", "Moderately disagree"),
+                       ("label_7", "Neither disagree or agree"),
+                       ("label_6", "Moderately agree"), ("label_8", "Strongly agree")):
+        heads.append(label(name, text, 10, (92, 38), (92, 58), frame="StyledPanel",
+                           shadow="Plain", centred=True, wrap=True))
+    rows = [column_headers(52, "horizontalLayout_2", 2, heads)]
     for row in range(1, 27):
         layout_name, suffix, grid_name = KELU_NAMES[row - 1]
         qmin, qmax = KELU_QUESTION.get(row, ((477, 26), (MAX, 26)))
-        answer_row(rows, row, 5, (layout_name, "ql0" + suffix, grid_name),
-                   KELU_GROUP_MIN.get(row), {"horizontalSpacing": 79, "verticalSpacing": 2},
-                   row_palette(row), (11, (26, 26), (31, 26)),
-                   (KELU_ITEMS[row - 1], qmin, qmax, None), kelu_spacer_hints(row), spacers,
-                   2, (2, 2, 2, 2))
+        rows.append(answer_row(
+            row, 5, (layout_name, "ql0" + suffix, grid_name), KELU_GROUP_MIN.get(row),
+            [prop("horizontalSpacing", "number", 79), prop("verticalSpacing", "number", 2)],
+            (11, (26, 26), (31, 26)),
+            (kelu_items[row - 1], qmin, qmax, None), kelu_spacer_hints(row),
+            spacers, 2, (2, 2, 2, 2)))
 
-    button_row(vbox, spacers, spacing=0, centre=False)
-    finish(ui, "Dialog_kelu", os.path.join(OUT, "dialog_kelu.ui"))
+    text = widget("QTextEdit", "textEdit", [size_policy("Expanding", "Fixed")]
+                  + size_range((0, 93), (MAX, 93)) + [header(
+                      "Toronto Alexithymia Scale (TAS-26)",
+                      " Using the five columns on the right, show how far you agree or disagree"
+                      " with each statement below. Mark a single answer for every statement. ",
+                      12)])
+    contents = widget("QWidget", "scrollAreaWidgetContents", [], [
+        layout("QVBoxLayout", "verticalLayout_3", spacing(2) + margins(2, 2, 2, 2),
+               [item(item_frame(10, "verticalLayout_2", (0, 2, 0, 2), rows))])])
+    scroll = widget("QScrollArea", "scrollArea", [
+        prop("minimumSize", "size", (976, 550)),
+        prop("verticalScrollBarPolicy", "enum", "Qt::ScrollBarAlwaysOn"),
+        prop("horizontalScrollBarPolicy", "enum", "Qt::ScrollBarAsNeeded"),
+        prop("widgetResizable", "bool", "true")], [contents])
+    top = layout("QVBoxLayout", "verticalLayout", spacing(0) + margins(9, 0, 9, 0),
+                 [item(text), item(scroll), button_row(spacers, gap=0, centre=False)])
+    return dialog("Dialog_kelu", 994, 679, top)
 
 
 if __name__ == "__main__":
-    write_bod()
-    write_kelu()
+    run(lambda: [("dialog_bod.ui", bod_form()), ("dialog_kelu.ui", kelu_form())])

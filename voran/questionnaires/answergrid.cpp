@@ -1,16 +1,5 @@
 #include "answergrid.h"
 
-AnswerGrid::AnswerGrid(const QWidget *form, int rowCount, int optionCount,
-                       QString (*name)(int row, int option))
-{
-    for (int row = 1; row <= rowCount; ++row) {
-        QVector<QCheckBox *> boxes;
-        for (int option = 1; option <= optionCount; ++option)
-            boxes.append(form->findChild<QCheckBox *>(name(row, option)));
-        rows.append(boxes);
-    }
-}
-
 int AnswerGrid::answer(int row) const
 {
     const QVector<QCheckBox *> &boxes = rows.at(row);
@@ -28,10 +17,4 @@ bool AnswerGrid::answered(int count) const
             return false;
     }
     return true;
-}
-
-QString rowCodedBoxName(int row, int option)
-{
-    const char code = row < 10 ? char('0' + row) : char('A' + row - 10);
-    return QStringLiteral("checkBox_%1%2").arg(QLatin1Char(code)).arg(option);
 }

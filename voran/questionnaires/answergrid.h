@@ -2,7 +2,6 @@
 #define ANSWERGRID_H
 
 #include <QCheckBox>
-#include <QString>
 #include <QVector>
 
 #include <cstddef>
@@ -24,11 +23,6 @@ public:
             rows.append(boxes);
         }
     }
-
-    // The boxes among form's children that name(row, option) names, row and
-    // option counted from 1.
-    AnswerGrid(const QWidget *form, int rowCount, int optionCount,
-               QString (*name)(int row, int option));
 
     int rowCount() const { return rows.size(); }
 
@@ -66,8 +60,27 @@ private:
     QVector<QVector<QCheckBox *>> rows;
 };
 
-// checkBox_ followed by the row (1 to 9, then A to D for rows 10 to 13) and
-// the option number.
-QString rowCodedBoxName(int row, int option);
+// The members of form class Form that hold the answer boxes of one row: each
+// is checkBox_ followed by the row's code and the option number.
+#define ANSWER_BOXES_4(Form, row)                                                                  \
+    {                                                                                              \
+        &Form::checkBox_##row##1, &Form::checkBox_##row##2, &Form::checkBox_##row##3,              \
+            &Form::checkBox_##row##4                                                               \
+    }
+#define ANSWER_BOXES_5(Form, row)                                                                  \
+    {                                                                                              \
+        &Form::checkBox_##row##1, &Form::checkBox_##row##2, &Form::checkBox_##row##3,              \
+            &Form::checkBox_##row##4, &Form::checkBox_##row##5                                     \
+    }
+
+// The answer boxes of the two 13-row forms, the eating-behaviour and the
+// perfectionism questionnaire, whose rows 10 to 13 carry the codes A to D.
+template<typename Form>
+inline QCheckBox *Form::*const letterCodedAnswerBoxes[13][5] = {
+    ANSWER_BOXES_5(Form, 1), ANSWER_BOXES_5(Form, 2), ANSWER_BOXES_5(Form, 3),
+    ANSWER_BOXES_5(Form, 4), ANSWER_BOXES_5(Form, 5), ANSWER_BOXES_5(Form, 6),
+    ANSWER_BOXES_5(Form, 7), ANSWER_BOXES_5(Form, 8), ANSWER_BOXES_5(Form, 9),
+    ANSWER_BOXES_5(Form, A), ANSWER_BOXES_5(Form, B), ANSWER_BOXES_5(Form, C),
+    ANSWER_BOXES_5(Form, D)};
 
 #endif // ANSWERGRID_H

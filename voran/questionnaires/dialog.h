@@ -8,13 +8,16 @@ namespace Ui {
 class Dialog;
 }
 
-// The eating-behaviour questionnaire: restrained (type 0), emotional (type 1)
-// or external (type 2) eating, scored as the sum of the chosen answers 1 to 5.
+// The eating-behaviour questionnaire: restrained, emotional or external
+// eating, scored as the sum of the chosen answers 1 to 5.
 class Dialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The subscale codes that setup() takes as its type.
+    enum Subscale { RestrainedEating = 0, EmotionalEating = 1, ExternalEating = 2 };
+
     explicit Dialog(QWidget *parent = nullptr);
     virtual ~Dialog();
 

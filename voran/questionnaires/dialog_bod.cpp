@@ -10,11 +10,7 @@ constexpr int optionCount = 4;
 
 using AnswerBox = QCheckBox *Ui::Dialog_bod::*;
 
-#define BOD_ROW(r)                                                                                 \
-    {                                                                                              \
-        &Ui::Dialog_bod::checkBox_##r##1, &Ui::Dialog_bod::checkBox_##r##2,                        \
-            &Ui::Dialog_bod::checkBox_##r##3, &Ui::Dialog_bod::checkBox_##r##4                     \
-    }
+#define BOD_ROW(r) ANSWER_BOXES_4(Ui::Dialog_bod, r)
 
 // The answer boxes by row and option, both counted from 0.
 const AnswerBox answerBoxes[rowCount][optionCount] = {

@@ -13,12 +13,7 @@ const int reverseScoredRows[] = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
 
 using AnswerBox = QCheckBox *Ui::Dialog_kelu::*;
 
-#define KELU_ROW(r)                                                                                \
-    {                                                                                              \
-        &Ui::Dialog_kelu::checkBox_##r##1, &Ui::Dialog_kelu::checkBox_##r##2,                      \
-            &Ui::Dialog_kelu::checkBox_##r##3, &Ui::Dialog_kelu::checkBox_##r##4,                  \
-            &Ui::Dialog_kelu::checkBox_##r##5                                                      \
-    }
+#define KELU_ROW(r) ANSWER_BOXES_5(Ui::Dialog_kelu, r)
 
 // The answer boxes by row and option, both counted from 0.
 const AnswerBox answerBoxes[rowCount][optionCount] = {

@@ -9,13 +9,16 @@ class Dialog_mps;
 }
 
 // The perfectionism questionnaire: concern over mistakes and doubts about
-// actions (type 0, 13 items) or personal standards (type 1, 7 items). OK is
-// offered only once every shown item is answered.
+// actions (13 items) or personal standards (7 items). OK is offered only once
+// every shown item is answered.
 class Dialog_mps : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The subscale codes that setup() takes as its type.
+    enum Subscale { ConcernOverMistakes = 0, PersonalStandards = 1 };
+
     explicit Dialog_mps(QWidget *parent = nullptr);
     virtual ~Dialog_mps();
 

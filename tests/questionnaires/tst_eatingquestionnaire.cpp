@@ -329,10 +329,7 @@ void TestEatingQuestionnaire::execResult()
 
 void TestEatingQuestionnaire::formNames_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-
-    const char *const names[][2] = {
+    addFormObjectRows({
         {"verticalLayout", "QVBoxLayout"},   {"textEdit", "QTextEdit"},
         {"scrollArea", "QScrollArea"},       {"scrollAreaWidgetContents", "QWidget"},
         {"verticalLayout_2", "QVBoxLayout"}, {"groupBox_15", "QGroupBox"},
@@ -343,9 +340,7 @@ void TestEatingQuestionnaire::formNames_data()
         {"gridLayout_B", "QGridLayout"},     {"gridLayout_B_2", "QGridLayout"},
         {"gridLayout_B_3", "QGridLayout"},   {"gridLayout_23", "QGridLayout"},
         {"buttonBox", "QDialogButtonBox"},
-    };
-    for (const auto &entry : names)
-        QTest::newRow(entry[0]) << QString::fromLatin1(entry[0]) << QString::fromLatin1(entry[1]);
+    });
 }
 
 void TestEatingQuestionnaire::formNames()
@@ -355,22 +350,9 @@ void TestEatingQuestionnaire::formNames()
 
 void TestEatingQuestionnaire::columnHeaders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("number") << "label" << QString::fromUtf8("№");
-    QTest::newRow("questions") << "label_3"
-                               << "Questions";
-    QTest::newRow("option 1") << "label_2"
-                              << "Never";
-    QTest::newRow("option 2") << "label_5"
-                              << "Seldom";
-    QTest::newRow("option 3") << "label_7"
-                              << "Sometimes";
-    QTest::newRow("option 4") << "label_6"
-                              << "Often";
-    QTest::newRow("option 5") << "label_4"
-                              << "Very often";
+    addColumnHeaderRows({QStringLiteral("Never"), QStringLiteral("Seldom"),
+                         QStringLiteral("Sometimes"), QStringLiteral("Often"),
+                         QStringLiteral("Very often")});
 }
 
 void TestEatingQuestionnaire::columnHeaders()

@@ -387,17 +387,16 @@ void TestPerfectionismQuestionnaire::rowLayouts()
 
 void TestPerfectionismQuestionnaire::formNames_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-
-    const char *const names[][2] = {
-        {"verticalLayout_8", "QVBoxLayout"},  {"textEdit", "QTextEdit"},
-        {"scrollArea", "QScrollArea"},        {"scrollAreaWidgetContents", "QWidget"},
-        {"verticalLayout_14", "QVBoxLayout"}, {"gridLayout_24", "QGridLayout"},
-        {"formLayout", "QFormLayout"},        {"buttonBox", "QDialogButtonBox"},
-    };
-    for (const auto &entry : names)
-        QTest::newRow(entry[0]) << QString::fromLatin1(entry[0]) << QString::fromLatin1(entry[1]);
+    addFormObjectRows({
+        {"verticalLayout_8", "QVBoxLayout"},
+        {"textEdit", "QTextEdit"},
+        {"scrollArea", "QScrollArea"},
+        {"scrollAreaWidgetContents", "QWidget"},
+        {"verticalLayout_14", "QVBoxLayout"},
+        {"gridLayout_24", "QGridLayout"},
+        {"formLayout", "QFormLayout"},
+        {"buttonBox", "QDialogButtonBox"},
+    });
 }
 
 void TestPerfectionismQuestionnaire::formNames()
@@ -407,22 +406,9 @@ void TestPerfectionismQuestionnaire::formNames()
 
 void TestPerfectionismQuestionnaire::columnHeaders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("number") << "label" << QString::fromUtf8("№");
-    QTest::newRow("questions") << "label_3"
-                               << "Questions";
-    QTest::newRow("option 1") << "label_2"
-                              << "Strongly disagree";
-    QTest::newRow("option 2") << "label_5"
-                              << "Disagree";
-    QTest::newRow("option 3") << "label_7"
-                              << "Neutral";
-    QTest::newRow("option 4") << "label_6"
-                              << "Agree";
-    QTest::newRow("option 5") << "label_4"
-                              << "Strongly agree";
+    addColumnHeaderRows({QStringLiteral("Strongly disagree"), QStringLiteral("Disagree"),
+                         QStringLiteral("Neutral"), QStringLiteral("Agree"),
+                         QStringLiteral("Strongly agree")});
 }
 
 void TestPerfectionismQuestionnaire::columnHeaders()

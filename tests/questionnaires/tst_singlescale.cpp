@@ -1,4 +1,4 @@
-#include "questionnairesheet.h"
+#include "questionnairetest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+using namespace QuestionnaireTest;
 
 namespace {
 

@@ -1,0 +1,273 @@
+#include "questionnairetest.h"
+
+#include "dialog_bod.h"
+#include "dialog_kelu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace QuestionnaireTest {
+
+namespace {
+
+// Row codes of the 13-row forms: 1 to 9, then A to D.
+QString letterCode(int row)
+{
+    return row < 10 ? QString::number(row) : QString(QChar('A' + row - 10));
+}
+
+template<typename D>
+void adopt(std::unique_ptr<D> dialog, std::unique_ptr<QDialog> &owner, std::function<int()> &score,
+           std::function<bool()> &complete)
+{
+    D *d = dialog.get();
+    owner = std::move(dialog);
+    score = [d] { return d->score(); };
+    complete = [d] { return d->isComplete(); };
+}
+
+} // namespace
+
+QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option)
+{
+    return dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_%1%2").arg(rowCode).arg(option));
+}
+
+void clickAnswer(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint pos =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options)
+{
+    QVector<QCheckBox *> boxes;
+    for (int option = 1; option <= options; ++option)
+        boxes << answerBox(dialog, rowCode, option);
+    return boxes;
+}
+
+int checkedOption(const QVector<QCheckBox *> &boxes)
+{
+    int found = 0;
+    for (int option = 1; option <= boxes.size(); ++option) {
+        if (boxes.at(option - 1)->isChecked())
+            found = found ? -1 : option;
+    }
+    return found;
+}
+
+QDialogButtonBox *buttonBox(const QWidget *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+}
+
+int execAndEnd(QDialog *dialog, Ending ending, QDialogButtonBox::StandardButton which)
+{
+    bool pressed = false;
+    QTimer::singleShot(0, dialog, [&pressed, dialog, ending, which] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != dialog) {
+            dialog->done(-1);
+            return;
+        }
+        if (ending == Ending::EscapeKey) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            pressed = true;
+        } else if (ending == Ending::WindowClose) {
+            pressed = modal->close();
+        } else if (QPushButton *button = buttonBox(modal)->button(which)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            pressed = true;
+        }
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    const int result = dialog->exec();
+    return pressed ? result : -1;
+}
+
+QStringList ownSlots(const QMetaObject &meta)
+{
+    QStringList out;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Slot)
+            out << QString::fromLatin1(method.methodSignature()) +
+                    (method.access() == QMetaMethod::Public ? QStringLiteral(" public")
+                                                            : QStringLiteral(" private"));
+    }
+    return out;
+}
+
+QTextDocument *headerDocument(const QWidget *dialog)
+{
+    return dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
+}
+
+void verifyHeaderTitle(const QWidget *dialog, const QString &title)
+{
+    QVERIFY(!dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
+    const QTextDocument *document = headerDocument(dialog);
+    QCOMPARE(document->blockCount(), 2);
+    const QTextBlock block = document->firstBlock();
+    QCOMPARE(block.text(), title);
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    QCOMPARE(format.fontPointSize(), 18.0);
+    QVERIFY(format.fontWeight() > QFont::Normal);
+    QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
+}
+
+QCheckBox *answerBox(const QWidget *dialog, int row, int option)
+{
+    return answerBox(dialog, letterCode(row), option);
+}
+
+QLabel *questionLabel(const QWidget *dialog, int row)
+{
+    return dialog->findChild<QLabel *>(QStringLiteral("q%1").arg(row - 1));
+}
+
+QLabel *numberLabel(const QWidget *dialog, int row)
+{
+    return dialog->findChild<QLabel *>(QStringLiteral("ql%1").arg(row - 1));
+}
+
+QGroupBox *rowGroupBox(const QWidget *dialog, int row)
+{
+    return dialog->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row + 1));
+}
+
+int checkedOption(const QWidget *dialog, int row)
+{
+    return checkedOption(rowBoxes(dialog, letterCode(row), 5));
+}
+
+void answerRows(QWidget *dialog, const QString &answers)
+{
+    for (int i = 0; i < answers.size(); ++i) {
+        if (answers.at(i) != QLatin1Char('-'))
+            clickAnswer(answerBox(dialog, i + 1, answers.at(i).digitValue()));
+    }
+}
+
+void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name)
+{
+    QVERIFY(item);
+    const QGridLayout *boxes = qobject_cast<QGridLayout *>(item->layout());
+    QVERIFY(boxes);
+    QCOMPARE(boxes->objectName(), name);
+    for (int option = 1; option <= 5; ++option) {
+        QCheckBox *box = answerBox(dialog, row, option);
+        QVERIFY(box);
+        QCOMPARE(boxes->itemAtPosition(0, option - 1)->widget(), box);
+        QCOMPARE(box->parent(), rowGroupBox(dialog, row));
+        QVERIFY(box->autoExclusive());
+        QVERIFY(box->text().isEmpty());
+    }
+}
+
+QuestionnaireSheet::QuestionnaireSheet(const QString &kind)
+{
+    if (kind == QLatin1String("bod")) {
+        adopt(std::make_unique<Dialog_bod>(nullptr), m_dialog, m_score, m_complete);
+        m_rows = 20;
+        m_options = 4;
+    } else {
+        adopt(std::make_unique<Dialog_kelu>(nullptr), m_dialog, m_score, m_complete);
+        m_rows = 26;
+        m_options = 5;
+    }
+}
+
+QuestionnaireSheet::~QuestionnaireSheet() = default;
+
+QCheckBox *QuestionnaireSheet::box(int row, int option) const
+{
+    return answerBox(m_dialog.get(), QString::number(row), option);
+}
+
+QDialogButtonBox *QuestionnaireSheet::buttonBox() const
+{
+    return QuestionnaireTest::buttonBox(m_dialog.get());
+}
+
+QPushButton *QuestionnaireSheet::okButton() const
+{
+    return buttonBox()->button(QDialogButtonBox::Ok);
+}
+
+QPushButton *QuestionnaireSheet::cancelButton() const
+{
+    return buttonBox()->button(QDialogButtonBox::Cancel);
+}
+
+int QuestionnaireSheet::answer(int row) const
+{
+    return checkedOption(rowBoxes(m_dialog.get(), QString::number(row), m_options));
+}
+
+int QuestionnaireSheet::checkedCount() const
+{
+    int count = 0;
+    for (const QCheckBox *b : m_dialog->findChildren<QCheckBox *>())
+        count += b->isChecked() ? 1 : 0;
+    return count;
+}
+
+void QuestionnaireSheet::click(int row, int option)
+{
+    clickAnswer(box(row, option));
+}
+
+void QuestionnaireSheet::answerRows(const QVector<int> &answers)
+{
+    for (int r = 1; r <= answers.size(); ++r) {
+        if (answers[r - 1] > 0)
+            click(r, answers[r - 1]);
+    }
+}
+
+void QuestionnaireSheet::pressEscape()
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || !m_dialog->isAncestorOf(target))
+        target = m_dialog.get();
+    QTest::keyClick(target, Qt::Key_Escape);
+}
+
+void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    for (const auto &object : objects)
+        QTest::newRow(object.first)
+            << QString::fromLatin1(object.first) << QString::fromLatin1(object.second);
+}
+
+void addColumnHeaderRows(const QStringList &options)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("number") << QStringLiteral("label") << QString::fromUtf8("№");
+    QTest::newRow("questions") << QStringLiteral("label_3") << QStringLiteral("Questions");
+    const char *const labels[] = {"label_2", "label_5", "label_7", "label_6", "label_4"};
+    for (int option = 1; option <= 5; ++option)
+        QTest::addRow("option %d", option)
+            << QString::fromLatin1(labels[option - 1]) << options.at(option - 1);
+}
+
+} // namespace QuestionnaireTest

@@ -1,0 +1,169 @@
+#ifndef QUESTIONNAIRETEST_H
+#define QUESTIONNAIRETEST_H
+
+// Helpers shared by the questionnaire tests: finding a form's answer boxes by
+// their names, clicking them as a user would, and driving a modal exec().
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTextDocument>
+#include <QVector>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace QuestionnaireTest {
+
+// The answer box checkBox_ + rowCode + option of a form.
+QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option);
+
+// The boxes of one row, options 1 to options.
+QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options);
+
+// A press and release on the box's indicator, where a text-less box takes clicks.
+void clickAnswer(QCheckBox *box);
+
+// The option checked among a row's boxes (1 = leftmost), 0 for none, -1 if
+// more than one.
+int checkedOption(const QVector<QCheckBox *> &boxes);
+
+// QObject::receivers() is protected; a pointer to it taken through a
+// derived class may be applied to any QObject.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        const auto receivers = &ReceiverCount::receivers;
+        return (sender->*receivers)(signal);
+    }
+};
+
+QDialogButtonBox *buttonBox(const QWidget *dialog);
+
+// How the user ends the dialog in exec().
+enum class Ending { Button, EscapeKey, WindowClose };
+
+// Runs exec() and, once the dialog is up, ends it as the user would. Returns
+// exec()'s result, or -1 when the dialog did not offer the button.
+int execAndEnd(QDialog *dialog, Ending ending,
+               QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton);
+
+// Name and access of the slots a class declares itself, in meta-object order.
+QStringList ownSlots(const QMetaObject &meta);
+
+QTextDocument *headerDocument(const QWidget *dialog);
+
+// The editable header: a bold title line in the house colour over one more line.
+void verifyHeaderTitle(const QWidget *dialog, const QString &title);
+
+// ---- the 13-row forms of the eating-behaviour and perfectionism questionnaires
+
+const int rowCount = 13;
+
+// Rows 10 to 13 carry the letters A to D in the names of their boxes.
+QCheckBox *answerBox(const QWidget *dialog, int row, int option);
+QLabel *questionLabel(const QWidget *dialog, int row);
+QLabel *numberLabel(const QWidget *dialog, int row);
+QGroupBox *rowGroupBox(const QWidget *dialog, int row);
+
+// The option checked in a row (1 to 5), 0 for none, -1 if more than one.
+int checkedOption(const QWidget *dialog, int row);
+
+// Answers one row per character: '1' to '5' clicks that option, '-' skips the row.
+void answerRows(QWidget *dialog, const QString &answers);
+
+// The layout item holds the row's answer grid of that name: its five boxes
+// in options order, text-less, auto-exclusive children of the row's group box.
+void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name);
+
+// Data-driven form checks shared by both questionnaires; each reads the
+// current row of its test's table.
+
+// The table of verifyFormObject(): one row per pair of an object name and
+// its class name.
+void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects);
+
+// The table of verifyColumnHeader(): "№", "Questions" and the five options'
+// headers in their labels, which both forms name alike.
+void addColumnHeaderRows(const QStringList &options);
+
+// Columns "name" and "className": the form holds that object.
+template<class Questionnaire>
+void verifyFormObject()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+
+    Questionnaire dialog(nullptr);
+    QCOMPARE(dialog.objectName(), QString::fromLatin1(Questionnaire::staticMetaObject.className()));
+    const QObject *object = dialog.template findChild<QObject *>(name);
+    QVERIFY(object);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+}
+
+// Columns "name" and "text": a column header label and its text.
+template<class Questionnaire>
+void verifyColumnHeader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    Questionnaire dialog(nullptr);
+    const QLabel *label = dialog.template findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+}
+
+// ---- the body-image and alexithymia questionnaires, whose box names carry
+// the row's number
+
+// One questionnaire dialog of either kind ("bod" or "kelu"), reached the way a
+// user reaches it: its boxes by object name and clicked with the mouse.
+class QuestionnaireSheet
+{
+public:
+    explicit QuestionnaireSheet(const QString &kind);
+    ~QuestionnaireSheet();
+
+    QDialog *dialog() const { return m_dialog.get(); }
+    int rowCount() const { return m_rows; }
+    int optionCount() const { return m_options; }
+    int score() const { return m_score(); }
+    bool isComplete() const { return m_complete(); }
+
+    QCheckBox *box(int row, int option) const;
+    QDialogButtonBox *buttonBox() const;
+    QPushButton *okButton() const;
+    QPushButton *cancelButton() const;
+
+    // The option (1 to optionCount) checked in a row, 0 when none is, -1 when
+    // more than one is.
+    int answer(int row) const;
+    int checkedCount() const;
+
+    void click(int row, int option);
+    // answers[r - 1] is the option for row r; 0 leaves the row open.
+    void answerRows(const QVector<int> &answers);
+    void pressEscape();
+
+private:
+    std::unique_ptr<QDialog> m_dialog;
+    std::function<int()> m_score;
+    std::function<bool()> m_complete;
+    int m_rows = 0;
+    int m_options = 0;
+};
+
+} // namespace QuestionnaireTest
+
+#endif // QUESTIONNAIRETEST_H
