@@ -177,7 +177,7 @@ void TestPerfectionismQuestionnaire::completesInAnyOrder()
     dialog.setup(type, QStringLiteral("t"));
     for (int i = 0; i < order.size(); ++i) {
         const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i)) + 1;
-        clickAnswer(answerBox(&dialog, row, i % 5 + 1));
+        clickCheckBox(answerBox(&dialog, row, i % 5 + 1));
         const bool last = i == order.size() - 1;
         QCOMPARE(dialog.isComplete(), last);
         QCOMPARE(offered(&dialog),
@@ -209,7 +209,7 @@ void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
     QString answers(type == 0 ? 13 : 7, QLatin1Char('4'));
     answers[missing - 1] = QLatin1Char('-');
     answerRows(&dialog, answers);
-    clickAnswer(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
+    clickCheckBox(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
     QVERIFY(!dialog.isComplete());
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
 }
@@ -221,12 +221,12 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
     answerRows(&dialog, QStringLiteral("3333333"));
     QCOMPARE(dialog.score(), 21);
 
-    clickAnswer(answerBox(&dialog, 4, 3));
+    clickCheckBox(answerBox(&dialog, 4, 3));
     QCOMPARE(checkedOption(&dialog, 4), 3);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 21);
 
-    clickAnswer(answerBox(&dialog, 4, 5));
+    clickCheckBox(answerBox(&dialog, 4, 5));
     QCOMPARE(checkedOption(&dialog, 4), 5);
     QCOMPARE(checkedOption(&dialog, 3), 3);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
@@ -277,7 +277,7 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     for (int option = 1; option <= 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
         creations.count = 0;
-        clickAnswer(box);
+        clickCheckBox(box);
         QCOMPARE(creations.count, 1);
 
         QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 1);
