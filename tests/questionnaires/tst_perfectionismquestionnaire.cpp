@@ -96,30 +96,51 @@ void TestPerfectionismQuestionnaire::constructionOffersCloseAlone()
 void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
 {
     QTest::addColumn<int>("previous"); // type of an earlier setup() call, -1 for none
+    QTest::addColumn<QString>("answers"); // given before the call, as for answerRows()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstItem");
     QTest::addColumn<int>("shownRows");
+    QTest::addColumn<int>("buttons");
 
-    QTest::newRow("mistakes and doubts") << -1 << 0 << mistakesTitle << mistakesFirst << 13;
-    QTest::newRow("personal standards") << -1 << 1 << standardsTitle << standardsFirst << 7;
-    QTest::newRow("standards, then mistakes") << 1 << 0 << mistakesTitle << mistakesFirst << 13;
-    QTest::newRow("mistakes, then standards") << 0 << 1 << standardsTitle << standardsFirst << 7;
-    QTest::newRow("unknown code after standards") << 1 << 5 << "five" << standardsFirst << 7;
-    QTest::newRow("unknown code after mistakes") << 0 << -2 << QString() << mistakesFirst << 13;
+    const int close = QDialogButtonBox::Close;
+    const int ok = QDialogButtonBox::Ok;
+    const QString standards = QStringLiteral("1234543");
+    QTest::newRow("mistakes and doubts")
+        << -1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("personal standards")
+        << -1 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+    QTest::newRow("standards, then mistakes")
+        << 1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("mistakes, then standards")
+        << 0 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+    QTest::newRow("unknown code after standards")
+        << 1 << QString() << 5 << "five" << standardsFirst << 7 << close;
+    QTest::newRow("unknown code after mistakes")
+        << 0 << QString() << -2 << QString() << mistakesFirst << 13 << close;
+    // A later call leaves OK only by bringing unanswered rows back.
+    QTest::newRow("standards answered, then mistakes")
+        << 1 << standards << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("mistakes answered, then standards")
+        << 0 << QString(13, QLatin1Char('2')) << 1 << standardsTitle << standardsFirst << 7 << ok;
+    QTest::newRow("standards answered, then unknown code")
+        << 1 << standards << 5 << "five" << standardsFirst << 7 << ok;
 }
 
 void TestPerfectionismQuestionnaire::setupSelectsSubscale()
 {
     QFETCH(int, previous);
+    QFETCH(QString, answers);
     QFETCH(int, type);
     QFETCH(QString, title);
     QFETCH(QString, firstItem);
     QFETCH(int, shownRows);
+    QFETCH(int, buttons);
 
     Dialog_mps dialog(nullptr);
     if (previous >= 0)
         dialog.setup(previous, QStringLiteral("earlier"));
+    answerRows(&dialog, answers);
     dialog.setup(type, title);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -130,7 +151,8 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale()
         QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
         QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
     }
-    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(buttons));
+    QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
 }
 
 void TestPerfectionismQuestionnaire::itemTexts()
