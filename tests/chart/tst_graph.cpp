@@ -254,16 +254,16 @@ void TestGraph::redLine()
 
 void TestGraph::closing_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("ending");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
-    QTest::newRow("title bar") << "close" << int(QDialog::Rejected);
+    QTest::newRow("OK") << int(Ending::Button) << int(QDialog::Accepted);
+    QTest::newRow("Escape") << int(Ending::EscapeKey) << int(QDialog::Rejected);
+    QTest::newRow("title bar") << int(Ending::WindowClose) << int(QDialog::Rejected);
 }
 
 void TestGraph::closing()
 {
-    QFETCH(QString, how);
+    QFETCH(int, ending);
     QFETCH(int, result);
 
     graph dialog(nullptr);
@@ -274,14 +274,7 @@ void TestGraph::closing()
         handleModalWidgets([&]() { shown = dialog.exec(); },
                            [&](QWidget *modal) {
                                found = modal == &dialog;
-                               if (how == QLatin1String("ok"))
-                                   QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(
-                                                         QDialogButtonBox::Ok),
-                                                     Qt::LeftButton);
-                               else if (how == QLatin1String("escape"))
-                                   QTest::keyClick(modal, Qt::Key_Escape);
-                               else
-                                   modal->close();
+                               endDialog(&dialog, Ending(ending), QDialogButtonBox::Ok);
                            });
     QVERIFY(found);
     QCOMPARE(leftOpen, 0);

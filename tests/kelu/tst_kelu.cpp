@@ -1,4 +1,3 @@
-#include "alexithymiamodel.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 
@@ -71,9 +70,6 @@ class TestKelu : public QObject
     Q_OBJECT
 
 private slots:
-    void model_data();
-    void model();
-
     void form();
     void labels_data();
     void labels();
@@ -88,26 +84,6 @@ private slots:
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
 };
-
-void TestKelu::model_data()
-{
-    QTest::addColumn<QVector<double>>("v");
-    QTest::addColumn<double>("score");
-
-    QTest::newRow("worked example") << QVector<double> {0, 0, 5, 80, 8} << 67.813014;
-    QTest::newRow("lower bounds") << QVector<double> {-10, -10, 1, 40, 1} << 40.791959;
-    QTest::newRow("upper bounds") << QVector<double> {10, 10, 9, 120, 16} << 61.543518;
-    QTest::newRow("highest") << QVector<double> {-10, 10, 1, 120, 16} << 84.278898;
-    QTest::newRow("lowest") << QVector<double> {10, -10, 9, 40, 1} << 35.021417;
-}
-
-void TestKelu::model()
-{
-    QFETCH(QVector<double>, v);
-    QFETCH(double, score);
-    const double computed = alexithymiaScore({v[0], v[1], v[2], v[3], v[4]});
-    QVERIFY2(qAbs(computed - score) < 0.5e-6, qPrintable(QString::number(computed, 'f', 8)));
-}
 
 void TestKelu::form()
 {

@@ -3,18 +3,14 @@
 #include "dialog_bod.h"
 #include "dialog_kelu.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace QuestionnaireTest {
 
@@ -43,15 +39,6 @@ QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option)
     return dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_%1%2").arg(rowCode).arg(option));
 }
 
-void clickAnswer(QCheckBox *box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QPoint pos =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, pos);
-}
-
 QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options)
 {
     QVector<QCheckBox *> boxes;
@@ -73,31 +60,6 @@ int checkedOption(const QVector<QCheckBox *> &boxes)
 QDialogButtonBox *buttonBox(const QWidget *dialog)
 {
     return dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-}
-
-int execAndEnd(QDialog *dialog, Ending ending, QDialogButtonBox::StandardButton which)
-{
-    bool pressed = false;
-    QTimer::singleShot(0, dialog, [&pressed, dialog, ending, which] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal != dialog) {
-            dialog->done(-1);
-            return;
-        }
-        if (ending == Ending::EscapeKey) {
-            QTest::keyClick(modal, Qt::Key_Escape);
-            pressed = true;
-        } else if (ending == Ending::WindowClose) {
-            pressed = modal->close();
-        } else if (QPushButton *button = buttonBox(modal)->button(which)) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            pressed = true;
-        }
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    const int result = dialog->exec();
-    return pressed ? result : -1;
 }
 
 QStringList ownSlots(const QMetaObject &meta)
@@ -160,7 +122,7 @@ void answerRows(QWidget *dialog, const QString &answers)
 {
     for (int i = 0; i < answers.size(); ++i) {
         if (answers.at(i) != QLatin1Char('-'))
-            clickAnswer(answerBox(dialog, i + 1, answers.at(i).digitValue()));
+            clickCheckBox(answerBox(dialog, i + 1, answers.at(i).digitValue()));
     }
 }
 
@@ -230,7 +192,7 @@ int QuestionnaireSheet::checkedCount() const
 
 void QuestionnaireSheet::click(int row, int option)
 {
-    clickAnswer(box(row, option));
+    clickCheckBox(box(row, option));
 }
 
 void QuestionnaireSheet::answerRows(const QVector<int> &answers)
@@ -239,14 +201,6 @@ void QuestionnaireSheet::answerRows(const QVector<int> &answers)
         if (answers[r - 1] > 0)
             click(r, answers[r - 1]);
     }
-}
-
-void QuestionnaireSheet::pressEscape()
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target || !m_dialog->isAncestorOf(target))
-        target = m_dialog.get();
-    QTest::keyClick(target, Qt::Key_Escape);
 }
 
 void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects)

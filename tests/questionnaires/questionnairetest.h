@@ -2,7 +2,10 @@
 #define QUESTIONNAIRETEST_H
 
 // Helpers shared by the questionnaire tests: finding a form's answer boxes by
-// their names, clicking them as a user would, and driving a modal exec().
+// their names and answering its rows. Clicking, ending exec() and counting
+// receivers are the shared ones of testsupport.h.
+
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -30,33 +33,11 @@ QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option);
 // The boxes of one row, options 1 to options.
 QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options);
 
-// A press and release on the box's indicator, where a text-less box takes clicks.
-void clickAnswer(QCheckBox *box);
-
 // The option checked among a row's boxes (1 = leftmost), 0 for none, -1 if
 // more than one.
 int checkedOption(const QVector<QCheckBox *> &boxes);
 
-// QObject::receivers() is protected; a pointer to it taken through a
-// derived class may be applied to any QObject.
-struct ReceiverCount : QObject
-{
-    static int of(const QObject *sender, const char *signal)
-    {
-        const auto receivers = &ReceiverCount::receivers;
-        return (sender->*receivers)(signal);
-    }
-};
-
 QDialogButtonBox *buttonBox(const QWidget *dialog);
-
-// How the user ends the dialog in exec().
-enum class Ending { Button, EscapeKey, WindowClose };
-
-// Runs exec() and, once the dialog is up, ends it as the user would. Returns
-// exec()'s result, or -1 when the dialog did not offer the button.
-int execAndEnd(QDialog *dialog, Ending ending,
-               QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton);
 
 // Name and access of the slots a class declares itself, in meta-object order.
 QStringList ownSlots(const QMetaObject &meta);
@@ -64,6 +45,8 @@ QStringList ownSlots(const QMetaObject &meta);
 QTextDocument *headerDocument(const QWidget *dialog);
 
 // The editable header: a bold title line in the house colour over one more line.
+// Fails the calling test, which then checks QTest::currentTestFailed() before
+// going on.
 void verifyHeaderTitle(const QWidget *dialog, const QString &title);
 
 // ---- the 13-row forms of the eating-behaviour and perfectionism questionnaires
@@ -84,6 +67,7 @@ void answerRows(QWidget *dialog, const QString &answers);
 
 // The layout item holds the row's answer grid of that name: its five boxes
 // in options order, text-less, auto-exclusive children of the row's group box.
+// Fails the calling test as verifyHeaderTitle() does.
 void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name);
 
 // Data-driven form checks shared by both questionnaires; each reads the
@@ -154,7 +138,6 @@ public:
     void click(int row, int option);
     // answers[r - 1] is the option for row r; 0 leaves the row open.
     void answerRows(const QVector<int> &answers);
-    void pressEscape();
 
 private:
     std::unique_ptr<QDialog> m_dialog;

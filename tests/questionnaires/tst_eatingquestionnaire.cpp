@@ -187,7 +187,7 @@ void TestEatingQuestionnaire::answerMovesWithinRow()
     dialog.setup(1, QString());
     answerRows(&dialog, QStringLiteral("3333333333333"));
     for (QChar option : clicks)
-        clickAnswer(answerBox(&dialog, row, option.digitValue()));
+        clickCheckBox(answerBox(&dialog, row, option.digitValue()));
 
     for (int other = 1; other <= rowCount; ++other)
         QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 3);

@@ -96,30 +96,51 @@ void TestPerfectionismQuestionnaire::constructionOffersCloseAlone()
 void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
 {
     QTest::addColumn<int>("previous"); // type of an earlier setup() call, -1 for none
+    QTest::addColumn<QString>("answers"); // given before the call, as for answerRows()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstItem");
     QTest::addColumn<int>("shownRows");
+    QTest::addColumn<int>("buttons");
 
-    QTest::newRow("mistakes and doubts") << -1 << 0 << mistakesTitle << mistakesFirst << 13;
-    QTest::newRow("personal standards") << -1 << 1 << standardsTitle << standardsFirst << 7;
-    QTest::newRow("standards, then mistakes") << 1 << 0 << mistakesTitle << mistakesFirst << 13;
-    QTest::newRow("mistakes, then standards") << 0 << 1 << standardsTitle << standardsFirst << 7;
-    QTest::newRow("unknown code after standards") << 1 << 5 << "five" << standardsFirst << 7;
-    QTest::newRow("unknown code after mistakes") << 0 << -2 << QString() << mistakesFirst << 13;
+    const int close = QDialogButtonBox::Close;
+    const int ok = QDialogButtonBox::Ok;
+    const QString standards = QStringLiteral("1234543");
+    QTest::newRow("mistakes and doubts")
+        << -1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("personal standards")
+        << -1 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+    QTest::newRow("standards, then mistakes")
+        << 1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("mistakes, then standards")
+        << 0 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+    QTest::newRow("unknown code after standards")
+        << 1 << QString() << 5 << "five" << standardsFirst << 7 << close;
+    QTest::newRow("unknown code after mistakes")
+        << 0 << QString() << -2 << QString() << mistakesFirst << 13 << close;
+    // A later call leaves OK only by bringing unanswered rows back.
+    QTest::newRow("standards answered, then mistakes")
+        << 1 << standards << 0 << mistakesTitle << mistakesFirst << 13 << close;
+    QTest::newRow("mistakes answered, then standards")
+        << 0 << QString(13, QLatin1Char('2')) << 1 << standardsTitle << standardsFirst << 7 << ok;
+    QTest::newRow("standards answered, then unknown code")
+        << 1 << standards << 5 << "five" << standardsFirst << 7 << ok;
 }
 
 void TestPerfectionismQuestionnaire::setupSelectsSubscale()
 {
     QFETCH(int, previous);
+    QFETCH(QString, answers);
     QFETCH(int, type);
     QFETCH(QString, title);
     QFETCH(QString, firstItem);
     QFETCH(int, shownRows);
+    QFETCH(int, buttons);
 
     Dialog_mps dialog(nullptr);
     if (previous >= 0)
         dialog.setup(previous, QStringLiteral("earlier"));
+    answerRows(&dialog, answers);
     dialog.setup(type, title);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -130,7 +151,8 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale()
         QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
         QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
     }
-    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(buttons));
+    QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
 }
 
 void TestPerfectionismQuestionnaire::itemTexts()
@@ -177,7 +199,7 @@ void TestPerfectionismQuestionnaire::completesInAnyOrder()
     dialog.setup(type, QStringLiteral("t"));
     for (int i = 0; i < order.size(); ++i) {
         const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i)) + 1;
-        clickAnswer(answerBox(&dialog, row, i % 5 + 1));
+        clickCheckBox(answerBox(&dialog, row, i % 5 + 1));
         const bool last = i == order.size() - 1;
         QCOMPARE(dialog.isComplete(), last);
         QCOMPARE(offered(&dialog),
@@ -209,7 +231,7 @@ void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
     QString answers(type == 0 ? 13 : 7, QLatin1Char('4'));
     answers[missing - 1] = QLatin1Char('-');
     answerRows(&dialog, answers);
-    clickAnswer(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
+    clickCheckBox(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
     QVERIFY(!dialog.isComplete());
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
 }
@@ -221,12 +243,12 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
     answerRows(&dialog, QStringLiteral("3333333"));
     QCOMPARE(dialog.score(), 21);
 
-    clickAnswer(answerBox(&dialog, 4, 3));
+    clickCheckBox(answerBox(&dialog, 4, 3));
     QCOMPARE(checkedOption(&dialog, 4), 3);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 21);
 
-    clickAnswer(answerBox(&dialog, 4, 5));
+    clickCheckBox(answerBox(&dialog, 4, 5));
     QCOMPARE(checkedOption(&dialog, 4), 5);
     QCOMPARE(checkedOption(&dialog, 3), 3);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
@@ -277,7 +299,7 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     for (int option = 1; option <= 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
         creations.count = 0;
-        clickAnswer(box);
+        clickCheckBox(box);
         QCOMPARE(creations.count, 1);
 
         QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 1);

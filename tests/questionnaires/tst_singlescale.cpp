@@ -1,6 +1,5 @@
 #include "questionnairetest.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 using namespace QuestionnaireTest;
 
@@ -319,63 +317,63 @@ void TestSingleScale::exec_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVector<int>>("answers");
-    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("button");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("score");
 
+    const int button = int(Ending::Button);
+    const int escape = int(Ending::EscapeKey);
+    const int ok = QDialogButtonBox::Ok;
+    const int cancel = QDialogButtonBox::Cancel;
     const int accepted = QDialog::Accepted;
     const int rejected = QDialog::Rejected;
-    QTest::newRow("bod complete, OK") << "bod" << sameAnswer(20, 4) << "ok" << accepted << 60;
+    QTest::newRow("bod complete, OK")
+        << "bod" << sameAnswer(20, 4) << button << ok << accepted << 60;
     QTest::newRow("bod complete, Cancel")
-        << "bod" << sameAnswer(20, 4) << "cancel" << rejected << 60;
+        << "bod" << sameAnswer(20, 4) << button << cancel << rejected << 60;
     QTest::newRow("bod complete, Escape")
-        << "bod" << sameAnswer(20, 2) << "escape" << rejected << 20;
-    QTest::newRow("bod one short, OK") << "bod" << allBut(20, 3, 2) << "ok" << rejected << 19;
-    QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << "escape" << rejected << 0;
-    QTest::newRow("bod new, window closed") << "bod" << QVector<int>() << "close" << rejected << 0;
-    QTest::newRow("kelu complete, OK") << "kelu" << keluSplit(1, 5) << "ok" << accepted << 130;
+        << "bod" << sameAnswer(20, 2) << escape << 0 << rejected << 20;
+    QTest::newRow("bod one short, OK")
+        << "bod" << allBut(20, 3, 2) << button << ok << rejected << 19;
+    QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << escape << 0 << rejected << 0;
+    QTest::newRow("bod new, window closed")
+        << "bod" << QVector<int>() << int(Ending::WindowClose) << 0 << rejected << 0;
+    QTest::newRow("kelu complete, OK")
+        << "kelu" << keluSplit(1, 5) << button << ok << accepted << 130;
     QTest::newRow("kelu complete, Cancel")
-        << "kelu" << sameAnswer(26, 3) << "cancel" << rejected << 78;
-    QTest::newRow("kelu one short, OK") << "kelu" << allBut(26, 26, 2) << "ok" << rejected << 70;
-    QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << "escape" << rejected << 0;
+        << "kelu" << sameAnswer(26, 3) << button << cancel << rejected << 78;
+    QTest::newRow("kelu one short, OK")
+        << "kelu" << allBut(26, 26, 2) << button << ok << rejected << 70;
+    QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << escape << 0 << rejected << 0;
 }
 
 void TestSingleScale::exec()
 {
     QFETCH(QString, kind);
     QFETCH(QVector<int>, answers);
-    QFETCH(QString, close);
+    QFETCH(int, ending);
+    QFETCH(int, button);
     QFETCH(int, result);
     QFETCH(int, score);
     QuestionnaireSheet sheet(kind);
+    QDialog *dialog = sheet.dialog();
 
     bool wasModal = false;
-    bool leftOpen = false;
-    QTimer::singleShot(0, sheet.dialog(), [&] {
-        wasModal = QApplication::activeModalWidget() == sheet.dialog();
+    const auto answerAndEnd = [&](QWidget *modal) {
+        wasModal = modal == dialog;
         sheet.answerRows(answers);
-        if (close == QLatin1String("ok")) {
-            QTest::mouseClick(sheet.okButton(), Qt::LeftButton);
-            // A disabled OK does nothing; the user can still back out.
-            if (sheet.dialog()->isVisible() && !sheet.okButton()->isEnabled())
-                sheet.pressEscape();
-        } else if (close == QLatin1String("cancel")) {
-            QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
-        } else if (close == QLatin1String("escape")) {
-            sheet.pressEscape();
-        } else {
-            sheet.dialog()->close();
-        }
-        // Never leave the test hanging in exec().
-        leftOpen = sheet.dialog()->isVisible();
-        if (leftOpen)
-            sheet.dialog()->done(-1);
-    });
-
-    const int got = sheet.dialog()->exec();
+        const auto which = QDialogButtonBox::StandardButton(button);
+        endDialog(dialog, Ending(ending), which);
+        // A disabled OK does nothing; the user can still back out.
+        if (which == QDialogButtonBox::Ok && dialog->isVisible() && !sheet.okButton()->isEnabled())
+            endDialog(dialog, Ending::EscapeKey);
+    };
+    int got = -1;
+    const int leftOpen = handleModalWidgets([&] { got = dialog->exec(); }, answerAndEnd);
 
     QVERIFY(wasModal);
-    QVERIFY(!leftOpen);
+    QCOMPARE(leftOpen, 0);
     QCOMPARE(got, result);
     QCOMPARE(sheet.score(), score);
 }

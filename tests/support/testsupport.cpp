@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -17,6 +19,17 @@
 #include <QtTest>
 
 #include <algorithm>
+
+namespace {
+
+// What the close button of the window's title bar sends.
+void closeFromTitleBar(QWidget *window)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(window->windowHandle(), &event);
+}
+
+} // namespace
 
 int handleModalWidgets(const std::function<void()> &action,
                        const std::function<void(QWidget *)> &handler)
@@ -46,6 +59,43 @@ int handleModalWidgets(const std::function<void()> &action,
     action();
     poll.stop();
     return leftOpen;
+}
+
+bool endDialog(QDialog *dialog, Ending ending, QDialogButtonBox::StandardButton which)
+{
+    switch (ending) {
+    case Ending::Button: {
+        const auto *box = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *button = box ? box->button(which) : nullptr;
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    case Ending::EscapeKey: {
+        // The key goes to the focus widget, which leaves Escape to the dialog.
+        QWidget *target = QApplication::focusWidget();
+        if (!target || !dialog->isAncestorOf(target))
+            target = dialog;
+        QTest::keyClick(target, Qt::Key_Escape);
+        return true;
+    }
+    case Ending::WindowClose:
+        closeFromTitleBar(dialog);
+        return true;
+    }
+    return false;
+}
+
+int execAndEnd(QDialog *dialog, Ending ending, QDialogButtonBox::StandardButton which)
+{
+    int result = -1;
+    handleModalWidgets([dialog, &result]() { result = dialog->exec(); },
+                       [dialog, ending, which](QWidget *modal) {
+                           if (modal == dialog)
+                               endDialog(dialog, ending, which);
+                       });
+    return result;
 }
 
 void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
@@ -224,12 +274,10 @@ int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar)
 {
     window->show();
     QTimer::singleShot(0, window, [window, closeButton, titleBar]() {
-        if (titleBar) {
-            QCloseEvent event;
-            QApplication::sendEvent(window->windowHandle(), &event);
-        } else {
+        if (titleBar)
+            closeFromTitleBar(window);
+        else
             QTest::mouseClick(window->findChild<QAbstractButton *>(closeButton), Qt::LeftButton);
-        }
     });
     // Ends the loop should closing the window not do so, so that a fault
     // fails the test instead of hanging it.

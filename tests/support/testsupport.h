@@ -1,6 +1,7 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QDialogButtonBox>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDialog;
 class QWidget;
 
 // What a modal message box showed when the test answered it.
@@ -49,6 +51,22 @@ struct BoxSnapshot
 // fails the test instead of hanging it. Returns how many were left open.
 int handleModalWidgets(const std::function<void()> &action,
                        const std::function<void(QWidget *)> &handler);
+
+// How a user ends a dialog: a click on a button of its button box, the Escape
+// key, or the close button of the window's title bar.
+enum class Ending { Button, EscapeKey, WindowClose };
+
+// Ends the shown dialog as a user would; which is the button that
+// Ending::Button clicks. False when the dialog offers no such button. A
+// disabled button takes the click and does nothing.
+bool endDialog(QDialog *dialog, Ending ending,
+               QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton);
+
+// Runs dialog's exec() and, as soon as the dialog shows, ends it with
+// endDialog(). Returns exec()'s result: -1 when the ending left the dialog
+// open, for instance when it offers no such button; it is then ended here.
+int execAndEnd(QDialog *dialog, Ending ending,
+               QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton);
 
 // Adds what box shows to snapshot (the first box counted is kept) and answers
 // it with Return, as a user would, which presses its default button.
