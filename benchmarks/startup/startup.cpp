@@ -3,6 +3,8 @@
 // once per program and once with a bare QMainWindow, the floor that any Qt
 // program pays; hyperfine compares the whole processes. A second floor holds
 // one label, to show what the first text on screen costs.
+#include "firstpaint.h"
+
 #ifdef STARTUP_FLOOR
 #include <QLabel>
 #include <QMainWindow>
@@ -12,31 +14,6 @@
 #endif
 
 #include <QApplication>
-#include <QEvent>
-
-namespace {
-
-class FirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            // Leave once the whole paint pass, children included, is done.
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool painted = false;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -54,8 +31,5 @@ int main(int argc, char *argv[])
 #else
     MainWindow window;
 #endif
-    FirstPaint watcher;
-    window.installEventFilter(&watcher);
-    window.show();
-    return application.exec();
+    return runToFirstPaint(&window);
 }
