@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints the start-up table: each program beside its form floor, in
+# Prints the start-up table: each program beside its form floors, in
 # instructions (callgrind, the median of 5 runs: they vary by some 0.5% with
 # the heap's history), wall time (hyperfine) and peak memory (/usr/bin/time,
 # the median of 11 runs).
@@ -11,7 +11,8 @@ cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 bin=$build/benchmarks/startup
 export QT_QPA_PLATFORM=offscreen
-launchers=(floor floor_text form_voran voran form_talvo talvo form_kelu kelu)
+launchers=(floor floor_text form_voran fonts_voran voran form_talvo fonts_talvo talvo
+    form_kelu fonts_kelu kelu)
 # voran's form reads its button pictures relative to the working directory.
 cd "$build/voran/run/work"
 
@@ -43,20 +44,20 @@ for launcher in "${launchers[@]}"; do
     time[$launcher]=$(awk -F, -v c="$bin/startup_$launcher" '$1 == c { print $2 * 1000 }' "$times")
 done
 
-echo "| launcher | instructions | ratio to form floor | time | ratio to form floor | peak memory | ratio to form floor |"
-echo "|---|---:|---:|---:|---:|---:|---:|"
+echo "| launcher | instructions | ratio to form floor | ratio to form floor in the programs' fonts | time | ratio to form floor | peak memory | ratio to form floor |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|"
 for launcher in "${launchers[@]}"; do
-    floor=floor
-    case $launcher in
-    voran | talvo | kelu) floor=form_$launcher ;;
-    form_*) floor=$launcher ;;
-    esac
-    awk -v name="$launcher" -v i="${count[$launcher]}" -v fi="${count[$floor]}" \
-        -v t="${time[$launcher]}" -v ft="${time[$floor]}" \
-        -v m="${memory[$launcher]}" -v fm="${memory[$floor]}" -v f="$floor" 'BEGIN {
-        if (f == name && name != "floor") { ri = "1.000"; rt = "1.00"; rm = "1.00" }
-        else if (name ~ /^floor/) { ri = "–"; rt = "–"; rm = "–" }
-        else { ri = sprintf("%.3f", i / fi); rt = sprintf("%.2f", t / ft); rm = sprintf("%.2f", m / fm) }
-        printf "| %s | %.1f M | %s | %.1f ms | %s | %.1f MiB | %s |\n", name, i / 1e6, ri, t, rt, m / 1024, rm
+    program=${launcher#*_}
+    floor=form_$program
+    fonts=fonts_$program
+    awk -v name="$launcher" -v i="${count[$launcher]}" -v fi="${count[$floor]:-}" \
+        -v si="${count[$fonts]:-}" -v t="${time[$launcher]}" -v ft="${time[$floor]:-}" \
+        -v m="${memory[$launcher]}" -v fm="${memory[$floor]:-}" 'BEGIN {
+        ri = "–"; rs = "–"; rt = "–"; rm = "–"
+        if (fi != "") {
+            ri = sprintf("%.3f", i / fi); rt = sprintf("%.2f", t / ft); rm = sprintf("%.2f", m / fm)
+        }
+        if (si != "" && name !~ /^form_/) rs = sprintf("%.3f", i / si)
+        printf "| %s | %.1f M | %s | %s | %.1f ms | %s | %.1f MiB | %s |\n", name, i / 1e6, ri, rs, t, rt, m / 1024, rm
     }'
 done

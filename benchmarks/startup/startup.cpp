@@ -1,27 +1,25 @@
 // Start-up launcher: creates the application, builds and shows one main
 // window, and exits as soon as the window's first paint has happened. Built
-// once per program and once with a bare QMainWindow, the floor that any Qt
-// program pays; hyperfine compares the whole processes. A second floor holds
-// one label, to show what the first text on screen costs.
+// once per program, with the program's own application set-up, and once with
+// a bare QMainWindow, the floor that any Qt program pays; hyperfine compares
+// the whole processes. A second floor holds one label, to show what the first
+// text on screen costs.
 #include "firstpaint.h"
 
 #ifdef STARTUP_FLOOR
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QWidget>
 #else
 #include "mainwindow.h"
+#include "programapplication.h"
 #endif
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-#ifndef STARTUP_FLOOR
-    Q_INIT_RESOURCE(globe);
-#endif
-    QApplication application(argc, argv);
 #ifdef STARTUP_FLOOR
+    QApplication application(argc, argv);
     QMainWindow window;
 #ifdef STARTUP_FLOOR_TEXT
     window.setCentralWidget(new QLabel(QStringLiteral("Simulation"), &window));
@@ -29,6 +27,8 @@ int main(int argc, char *argv[])
     window.setCentralWidget(new QWidget(&window));
 #endif
 #else
+    Q_INIT_RESOURCE(globe);
+    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
     MainWindow window;
 #endif
     return runToFirstPaint(&window);
