@@ -8,6 +8,8 @@ cmake -S . -B build -DSCALEMODELS_SCREENSHOTS=ON
 cmake --build build -j"$(nproc)" --target screenshots
 mkdir -p docs
 docs="$PWD/docs"
-# From voran's run folder, so that its button icons are found.
+# From voran's run folder, so that its button icons are found; at the 96 DPI
+# of a standard screen, for which the forms were laid out (the offscreen
+# screen claims 100).
 cd build/voran/run/work
-QT_QPA_PLATFORM=offscreen ../../../tools/screenshots/screenshots "$docs"
+QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 ../../../tools/screenshots/screenshots "$docs"

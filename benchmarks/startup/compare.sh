@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints the start-up table: each program beside its form floors, in
 # instructions (callgrind, the median of 5 runs: they vary by some 0.5% with
-# the heap's history), wall time (hyperfine) and peak memory (/usr/bin/time,
-# the median of 11 runs).
+# the heap's history), wall time (hyperfine, the median of 100 runs) and peak
+# memory (/usr/bin/time, the median of 11 runs).
 #   benchmarks/startup/compare.sh [build folder]      (build by default)
 # Needs: apt-get install hyperfine time valgrind, and a build configured with
 # -DSCALEMODELS_BENCHMARKS=ON.
@@ -41,7 +41,7 @@ declare -A count time memory
 for launcher in "${launchers[@]}"; do
     count[$launcher]=$(instructions "$launcher")
     memory[$launcher]=$(peak_memory "$launcher")
-    time[$launcher]=$(awk -F, -v c="$bin/startup_$launcher" '$1 == c { print $2 * 1000 }' "$times")
+    time[$launcher]=$(awk -F, -v c="$bin/startup_$launcher" '$1 == c { print $4 * 1000 }' "$times")
 done
 
 echo "| launcher | instructions | ratio to form floor | ratio to form floor in the programs' fonts | time | ratio to form floor | peak memory | ratio to form floor |"
