@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 bin=$build/benchmarks/startup
-export QT_QPA_PLATFORM=offscreen
+# At the 96 DPI of a standard screen: the offscreen screen claims 100, which
+# the programs would scale their windows to and the floors would not.
+export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
 launchers=(floor floor_text form_voran fonts_voran voran form_talvo fonts_talvo talvo
     form_kelu fonts_kelu kelu)
 # voran's form reads its button pictures relative to the working directory.
