@@ -9,6 +9,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools
     libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
+    xvfb xauth
 )
 
 list=false

@@ -19,6 +19,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 #include <algorithm>
@@ -112,6 +114,7 @@ private slots:
     void commandLinkAsQtLaysItOut();
     void textsFit_data();
     void textsFit();
+    void iconsAtScreenDensity();
 };
 
 void TestTextFit::initTestCase()
@@ -123,6 +126,13 @@ void TestTextFit::initTestCase()
              qPrintable(QStringLiteral("the forms' font is drawn in %1: tools/install-deps.sh "
                                        "installs the family the programs use")
                             .arg(family)));
+
+    // On a screen denser than the standard one the windows are scaled by the
+    // screen's own factor, 1.5 staying 1.5.
+    if (qEnvironmentVariableIsSet("TEXTFIT_SCALE_PERCENT")) {
+        const qreal scale = qEnvironmentVariableIntValue("TEXTFIT_SCALE_PERCENT") / 100.0;
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
+    }
 }
 
 // One widget of each kind at a size that shows its text and at one that cuts it.
@@ -224,6 +234,35 @@ void TestTextFit::textsFit()
     QVERIFY2(listed.isEmpty(),
              qPrintable(QStringLiteral("listed as cut off, shown whole now: %1")
                             .arg(listed.join(QStringLiteral(", ")))));
+}
+
+// The window icon and voran's questionnaire buttons draw their pictures at the
+// screen's density, not enlarged from a picture of standard density.
+void TestTextFit::iconsAtScreenDensity()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *screenWindow = window.windowHandle();
+    const qreal density = screenWindow->devicePixelRatio();
+
+    const int small = window.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QPixmap icon = window.windowIcon().pixmap(screenWindow, QSize(small, small));
+    QCOMPARE(icon.devicePixelRatio(), density);
+
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    int pictures = 0;
+    for (const QPushButton *button : buttons) {
+        if (!button->objectName().startsWith(QLatin1String("pushButton_")))
+            continue;
+        ++pictures;
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        const QPixmap picture = button->icon().pixmap(screenWindow, button->iconSize());
+        QCOMPARE(picture.devicePixelRatio(), density);
+    }
+#ifdef TEXTFIT_VORAN
+    QCOMPARE(pictures, 7);
+#endif
 }
 
 int main(int argc, char *argv[])
