@@ -1,6 +1,5 @@
 #include "mainwindow.h"
-
-#include <QApplication>
+#include "programapplication.h"
 
 int main(int argc, char *argv[])
 {
@@ -8,8 +7,8 @@ int main(int argc, char *argv[])
     // before the window asks for its icon.
     Q_INIT_RESOURCE(globe);
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
     MainWindow window;
     window.show();
-    return application.exec();
+    return application->exec();
 }

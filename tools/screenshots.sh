@@ -9,6 +9,8 @@ cmake --build build -j"$(nproc)" --target screenshots
 mkdir -p docs
 docs="$PWD/docs"
 screenshots="$PWD/build/tools/screenshots/screenshots"
-# From the folder where the build lays out voran's button icons.
+# From the folder where the build lays out voran's button icons; at the 96 DPI
+# of a standard screen, for which the forms were laid out (the offscreen
+# screen claims 100).
 cd "$(cat build/voran/run-directory)"
-QT_QPA_PLATFORM=offscreen "$screenshots" "$docs"
+QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$screenshots" "$docs"

@@ -1,6 +1,7 @@
 // Takes the README's pictures from the real voran window, its result dialog
 // and one of its questionnaires, drawn offscreen.
 #include "mainwindow.h"
+#include "programapplication.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ void grabModal(QWidget *window, const QString &button, const QString &path,
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     MainWindow window;

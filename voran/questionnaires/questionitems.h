@@ -13,7 +13,7 @@ namespace QuestionItems {
 inline constexpr const char *restrainedEating[] = {
     "If you have put on weight, do you eat less than you usually do?",
     "When you sit down to a meal, do you deliberately stop before you are full?",
-    "When someone offers you a snack or a drink, do you turn it down for the sake of your figure?",
+    "Do you say no to food or drink others offer you, to keep your weight down?",
     "Do you keep a careful count of the amount you eat each day?",
     "Do you choose diet or low-calorie products when you shop for food?",
     "Do you make up for a big feast by going light on food for a few days afterwards?",
@@ -50,7 +50,7 @@ inline constexpr const char *externalEating[] = {
     "When you go past a cafe or a snack stand, do you feel like buying something to eat?",
     "Does watching other people eat give you an appetite too?",
     "Do you find it hard to say no to food that looks delicious?",
-    "At a table where everyone is tucking in, do you end up eating more than you normally would?",
+    "Do you eat more than you normally would when the people around you are eating?",
     "While you are cooking, do you nibble at the food?",
 };
 

@@ -1,0 +1,276 @@
+// Every window and dialog of one program at its initial size, as the program
+// shows it: every visible label, check box and button shows its whole text,
+// but for the texts listed below, which the forms' own geometry cuts off even
+// in the fonts the forms were laid out for. Built once per program.
+#include "mainwindow.h"
+#include "programapplication.h"
+#include "textfit.h"
+
+#ifdef TEXTFIT_VORAN
+#include "dialog.h"
+#include "dialog_bod.h"
+#include "dialog_kelu.h"
+#include "dialog_mps.h"
+#include "graph.h"
+#endif
+
+#include <QCheckBox>
+#include <QCommandLinkButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
+struct WindowCase
+{
+    const char *name;
+    WindowFactory make;
+};
+
+template<typename Questionnaire>
+WindowFactory questionnaire(int type)
+{
+    return [type]() {
+        auto dialog = std::make_unique<Questionnaire>(nullptr);
+        dialog->setup(type, QStringLiteral("Calculating the score"));
+        return dialog;
+    };
+}
+
+const QList<WindowCase> &windowCases()
+{
+    static const QList<WindowCase> cases = {
+        {TEXTFIT_PROGRAM, []() { return std::make_unique<MainWindow>(); }},
+#ifdef TEXTFIT_VORAN
+        {"graph",
+         []() {
+             auto dialog = std::make_unique<graph>(nullptr);
+             double months[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
+             dialog->prepareview(months);
+             return dialog;
+         }},
+        {"Dialog 0", questionnaire<Dialog>(0)},
+        {"Dialog 1", questionnaire<Dialog>(1)},
+        {"Dialog 2", questionnaire<Dialog>(2)},
+        {"Dialog_mps 0", questionnaire<Dialog_mps>(0)},
+        {"Dialog_mps 1", questionnaire<Dialog_mps>(1)},
+        {"Dialog_bod", []() { return std::make_unique<Dialog_bod>(nullptr); }},
+        {"Dialog_kelu", []() { return std::make_unique<Dialog_kelu>(nullptr); }},
+#endif
+    };
+    return cases;
+}
+
+// The texts that the forms' geometry cuts off in the design family too, with
+// the pixels they need and have at 96 DPI.
+struct KnownCut
+{
+    const char *window;
+    const char *name;
+    int needed;
+    int available;
+};
+
+const KnownCut knownCuts[] = {
+    // The concern over mistakes label, in a column of 624.
+    {"talvo", "label_5", 626, 624},
+    // The "Sometimes" header, 80 wide, under each subscale.
+    {"Dialog 0", "label_7", 81, 80},
+    {"Dialog 1", "label_7", 81, 80},
+    {"Dialog 2", "label_7", 81, 80},
+    // The "Occasionally" header, 86 wide.
+    {"Dialog_bod", "label_5", 87, 86},
+};
+
+QString describe(const TextFit &fit)
+{
+    return QStringLiteral("%1 “%2” needs %3, has %4 (%5)")
+        .arg(fit.name, fit.text.left(40))
+        .arg(fit.needed)
+        .arg(fit.available)
+        .arg(fit.byHeight ? QStringLiteral("height") : QStringLiteral("width"));
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void measuresWhatShows_data();
+    void measuresWhatShows();
+    void commandLinkAsQtLaysItOut();
+    void textsFit_data();
+    void textsFit();
+    void iconsAtScreenDensity();
+};
+
+void TestTextFit::initTestCase()
+{
+    // Without a family of the design widths every text is measured in another
+    // font, and the list of known cuts does not hold.
+    const QString family = QFontInfo(QApplication::font()).family();
+    QVERIFY2(family == QLatin1String("Liberation Sans"),
+             qPrintable(QStringLiteral("the forms' font is drawn in %1: tools/install-deps.sh "
+                                       "installs the family the programs use")
+                            .arg(family)));
+
+    // On a screen denser than the standard one the windows are scaled by the
+    // screen's own factor, 1.5 staying 1.5.
+    if (qEnvironmentVariableIsSet("TEXTFIT_SCALE_PERCENT")) {
+        const qreal scale = qEnvironmentVariableIntValue("TEXTFIT_SCALE_PERCENT") / 100.0;
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
+    }
+}
+
+// One widget of each kind at a size that shows its text and at one that cuts it.
+void TestTextFit::measuresWhatShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fits");
+
+    for (const char *kind : {"label", "wrapped", "check box", "push button", "command link"}) {
+        QTest::addRow("%s, room to spare", kind)
+            << QString::fromLatin1(kind) << QSize(400, 80) << true;
+        QTest::addRow("%s, too small", kind) << QString::fromLatin1(kind) << QSize(60, 16) << false;
+    }
+}
+
+void TestTextFit::measuresWhatShows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(bool, fits);
+
+    const QString text = QStringLiteral("Enter the score on the scale");
+    QWidget window;
+    QWidget *widget = nullptr;
+    if (kind == QLatin1String("label") || kind == QLatin1String("wrapped")) {
+        auto *label = new QLabel(text, &window);
+        label->setWordWrap(kind == QLatin1String("wrapped"));
+        widget = label;
+    } else if (kind == QLatin1String("check box")) {
+        widget = new QCheckBox(text, &window);
+    } else if (kind == QLatin1String("push button")) {
+        widget = new QPushButton(text, &window);
+    } else {
+        widget = new QCommandLinkButton(text, &window);
+    }
+    widget->setGeometry(QRect(QPoint(0, 0), size));
+    window.resize(500, 100);
+    window.show();
+
+    const QList<TextFit> measured = textFits(&window);
+    QCOMPARE(measured.size(), 1);
+    QCOMPARE(measured.first().text, text);
+    QVERIFY2(measured.first().fits() == fits, qPrintable(describe(measured.first())));
+}
+
+// The command link's measure restates how Qt lays out its title: for a title
+// wider than the smallest button, Qt's own size hint is exactly what it needs.
+void TestTextFit::commandLinkAsQtLaysItOut()
+{
+    for (const char *family : {"Liberation Sans", "DejaVu Sans"}) {
+        QCommandLinkButton button(
+            QStringLiteral("Calculating the score on “Concern over mistakes” scale"));
+        button.setFont(QFont(QString::fromLatin1(family), 12));
+        const QSize hint = static_cast<const QWidget &>(button).sizeHint();
+        QCOMPARE(textFit(&button).needed, hint.width());
+    }
+}
+
+void TestTextFit::textsFit_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < windowCases().size(); ++i)
+        QTest::newRow(windowCases().at(i).name) << i;
+}
+
+void TestTextFit::textsFit()
+{
+    QFETCH(int, index);
+    const WindowCase &windowCase = windowCases().at(index);
+
+    const std::unique_ptr<QWidget> window = windowCase.make();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QStringList listed;
+    for (const KnownCut &cut : knownCuts) {
+        if (qstrcmp(cut.window, windowCase.name) == 0)
+            listed.append(QString::fromLatin1(cut.name));
+    }
+    QStringList unexpected;
+    const QList<TextFit> fits = textFits(window.get());
+    for (const TextFit &fit : fits) {
+        if (fit.fits())
+            continue;
+        const auto known =
+            std::find_if(std::begin(knownCuts), std::end(knownCuts), [&](const KnownCut &cut) {
+                return qstrcmp(cut.window, windowCase.name) == 0 &&
+                    fit.name == QLatin1String(cut.name);
+            });
+        // A listed text that now needs more room, or gets less, is a new cut.
+        if (known == std::end(knownCuts) || fit.needed != known->needed ||
+            fit.available != known->available)
+            unexpected.append(describe(fit));
+        else
+            listed.removeOne(fit.name);
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+    QVERIFY2(listed.isEmpty(),
+             qPrintable(QStringLiteral("listed as cut off, shown whole now: %1")
+                            .arg(listed.join(QStringLiteral(", ")))));
+}
+
+// The window icon and voran's questionnaire buttons draw their pictures at the
+// screen's density, not enlarged from a picture of standard density.
+void TestTextFit::iconsAtScreenDensity()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *screenWindow = window.windowHandle();
+    const qreal density = screenWindow->devicePixelRatio();
+
+    const int small = window.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QPixmap icon = window.windowIcon().pixmap(screenWindow, QSize(small, small));
+    QCOMPARE(icon.devicePixelRatio(), density);
+
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    int pictures = 0;
+    for (const QPushButton *button : buttons) {
+        if (!button->objectName().startsWith(QLatin1String("pushButton_")))
+            continue;
+        ++pictures;
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        const QPixmap picture = button->icon().pixmap(screenWindow, button->iconSize());
+        QCOMPARE(picture.devicePixelRatio(), density);
+    }
+#ifdef TEXTFIT_VORAN
+    QCOMPARE(pictures, 7);
+#endif
+}
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(globe);
+    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    TestTextFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textfit.moc"
