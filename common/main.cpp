@@ -1,14 +1,18 @@
 #include "mainwindow.h"
 #include "programapplication.h"
 
+#include <QApplication>
+
 int main(int argc, char *argv[])
 {
     // Static initialisation registers the set already; this makes sure of it
     // before the window asks for its icon.
     Q_INIT_RESOURCE(globe);
 
-    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    scaleToScreenDensity();
+    QApplication application(argc, argv);
+    useDesignFonts();
     MainWindow window;
     window.show();
-    return application->exec();
+    return application.exec();
 }

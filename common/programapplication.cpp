@@ -1,5 +1,6 @@
 #include "programapplication.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -27,6 +28,20 @@ bool installed(const QStringList &families, const QString &family)
     });
 }
 
+} // namespace
+
+void scaleToScreenDensity()
+{
+    // The forms place and size everything in pixels for a 96 DPI screen. On a
+    // denser one Qt scales the whole window, by the screen's own factor (150%
+    // stays 1.5), as Windows scales a program that does not scale itself; the
+    // icons are then drawn from their pictures at that density.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void useDesignFonts()
 {
     const QStringList families = QFontDatabase().families();
@@ -43,22 +58,4 @@ void useDesignFonts()
     QFont font(dialogFamily);
     font.setPointSizeF(dialogPointSize);
     QApplication::setFont(font);
-}
-
-} // namespace
-
-std::unique_ptr<QApplication> createProgramApplication(int &argc, char **argv)
-{
-    // The forms place and size everything in pixels for a 96 DPI screen. On a
-    // denser one Qt scales the whole window, by the screen's own factor (150%
-    // stays 1.5), as Windows scales a program that does not scale itself; the
-    // icons are then drawn from their pictures at that density.
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-
-    auto application = std::make_unique<QApplication>(argc, argv);
-    useDesignFonts();
-    return application;
 }

@@ -19,7 +19,9 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(globe);
 #ifdef STARTUP_FORM_FONTS
-    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    scaleToScreenDensity();
+    QApplication application(argc, argv);
+    useDesignFonts();
 #else
     QApplication application(argc, argv);
 #endif

@@ -6,8 +6,9 @@
 // text on screen costs.
 #include "firstpaint.h"
 
-#ifdef STARTUP_FLOOR
 #include <QApplication>
+
+#ifdef STARTUP_FLOOR
 #include <QLabel>
 #include <QMainWindow>
 #include <QWidget>
@@ -28,7 +29,9 @@ int main(int argc, char *argv[])
 #endif
 #else
     Q_INIT_RESOURCE(globe);
-    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    scaleToScreenDensity();
+    QApplication application(argc, argv);
+    useDesignFonts();
     MainWindow window;
 #endif
     return runToFirstPaint(&window);

@@ -14,6 +14,7 @@
 #include "graph.h"
 #endif
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QFontInfo>
@@ -268,7 +269,9 @@ void TestTextFit::iconsAtScreenDensity()
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(globe);
-    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    scaleToScreenDensity();
+    QApplication application(argc, argv);
+    useDesignFonts();
     TestTextFit test;
     return QTest::qExec(&test, argc, argv);
 }

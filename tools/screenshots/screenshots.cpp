@@ -38,7 +38,9 @@ void grabModal(QWidget *window, const QString &button, const QString &path,
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QApplication> application = createProgramApplication(argc, argv);
+    scaleToScreenDensity();
+    QApplication application(argc, argv);
+    useDesignFonts();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     MainWindow window;
