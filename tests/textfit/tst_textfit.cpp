@@ -12,6 +12,7 @@
 #include "dialog_kelu.h"
 #include "dialog_mps.h"
 #include "graph.h"
+#include "questionitems.h"
 #endif
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QtTest>
 
@@ -60,11 +62,11 @@ const QList<WindowCase> &windowCases()
              dialog->prepareview(months);
              return dialog;
          }},
-        {"Dialog 0", questionnaire<Dialog>(0)},
-        {"Dialog 1", questionnaire<Dialog>(1)},
-        {"Dialog 2", questionnaire<Dialog>(2)},
-        {"Dialog_mps 0", questionnaire<Dialog_mps>(0)},
-        {"Dialog_mps 1", questionnaire<Dialog_mps>(1)},
+        {"Dialog 0", questionnaire<Dialog>(Dialog::RestrainedEating)},
+        {"Dialog 1", questionnaire<Dialog>(Dialog::EmotionalEating)},
+        {"Dialog 2", questionnaire<Dialog>(Dialog::ExternalEating)},
+        {"Dialog_mps 0", questionnaire<Dialog_mps>(Dialog_mps::ConcernOverMistakes)},
+        {"Dialog_mps 1", questionnaire<Dialog_mps>(Dialog_mps::PersonalStandards)},
         {"Dialog_bod", []() { return std::make_unique<Dialog_bod>(nullptr); }},
         {"Dialog_kelu", []() { return std::make_unique<Dialog_kelu>(nullptr); }},
 #endif
@@ -92,6 +94,40 @@ const KnownCut knownCuts[] = {
     // The "Occasionally" header, 86 wide.
     {"Dialog_bod", "label_5", 87, 86},
 };
+
+// Run with TEXTFIT_FONTS=platform, the windows keep the platform's default
+// font, as the programs do where no family of the design widths is installed.
+// Then only the project's own item texts are held to fit: the others are laid
+// out for the design widths.
+bool platformFonts()
+{
+    return qgetenv("TEXTFIT_FONTS") == "platform";
+}
+
+bool isOwnItemText(const QString &text)
+{
+#ifdef TEXTFIT_VORAN
+    static const QSet<QString> items = [] {
+        QSet<QString> out;
+        const auto add = [&out](const auto &list) {
+            for (const char *item : list)
+                out.insert(QString::fromUtf8(item));
+        };
+        add(QuestionItems::restrainedEating);
+        add(QuestionItems::emotionalEating);
+        add(QuestionItems::externalEating);
+        add(QuestionItems::concernOverMistakes);
+        add(QuestionItems::personalStandards);
+        add(QuestionItems::bodyImage);
+        add(QuestionItems::alexithymia);
+        return out;
+    }();
+    return items.contains(text);
+#else
+    Q_UNUSED(text)
+    return false;
+#endif
+}
 
 QString describe(const TextFit &fit)
 {
@@ -123,6 +159,10 @@ void TestTextFit::initTestCase()
     // Without a family of the design widths every text is measured in another
     // font, and the list of known cuts does not hold.
     const QString family = QFontInfo(QApplication::font()).family();
+    if (platformFonts()) {
+        QVERIFY2(family != QLatin1String("Liberation Sans"), "the design family is in use");
+        return;
+    }
     QVERIFY2(family == QLatin1String("Liberation Sans"),
              qPrintable(QStringLiteral("the forms' font is drawn in %1: tools/install-deps.sh "
                                        "installs the family the programs use")
@@ -211,7 +251,7 @@ void TestTextFit::textsFit()
 
     QStringList listed;
     for (const KnownCut &cut : knownCuts) {
-        if (qstrcmp(cut.window, windowCase.name) == 0)
+        if (!platformFonts() && qstrcmp(cut.window, windowCase.name) == 0)
             listed.append(QString::fromLatin1(cut.name));
     }
     QStringList unexpected;
@@ -219,6 +259,11 @@ void TestTextFit::textsFit()
     for (const TextFit &fit : fits) {
         if (fit.fits())
             continue;
+        if (platformFonts()) {
+            if (isOwnItemText(fit.text))
+                unexpected.append(describe(fit));
+            continue;
+        }
         const auto known =
             std::find_if(std::begin(knownCuts), std::end(knownCuts), [&](const KnownCut &cut) {
                 return qstrcmp(cut.window, windowCase.name) == 0 &&
@@ -271,7 +316,8 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(globe);
     scaleToScreenDensity();
     QApplication application(argc, argv);
-    useDesignFonts();
+    if (!platformFonts())
+        useDesignFonts();
     TestTextFit test;
     return QTest::qExec(&test, argc, argv);
 }
