@@ -109,9 +109,7 @@ void TestKelu::form()
 
 void TestKelu::labels_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const char *rows[][2] = {
+    addWidgetTextRows({
         {"label", "Enter the score on “Extraversion” scale (range – 10 to 10)"},
         {"label_2", "Enter the score on “Neuroticism” scale (range – 10 to 10)"},
         {"label_3", "Enter the score on “General locus of control” scale (range 1 to 9)"},
@@ -119,18 +117,12 @@ void TestKelu::labels_data()
         {"label_5", "Enter the score on “Hostility” scale (range 1 to 16)"},
         {"btnSimulation", "Simulation"},
         {"btnClose", "Close"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    });
 }
 
 void TestKelu::labels()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    MainWindow window;
-    QVERIFY(window.findChild<QObject *>(name));
-    QCOMPARE(widgetText(&window, name), text);
+    verifyWidgetText<MainWindow>();
 }
 
 void TestKelu::geometry_data()

@@ -296,3 +296,11 @@ QString widgetText(QWidget *window, const QString &name)
     const char *property = qobject_cast<const QGroupBox *>(widget) ? "title" : "text";
     return widget->property(property).toString();
 }
+
+void addWidgetTextRows(std::initializer_list<std::pair<const char *, const char *>> rows)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromUtf8(row.first) << QString::fromUtf8(row.second);
+}

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QDialog;
@@ -136,6 +138,22 @@ int runUntilClosed(QWidget *window, const QString &closeButton, bool titleBar);
 // The text of the named child of window: a group box's title, the text
 // property of anything else; a null string when there is no such child.
 QString widgetText(QWidget *window, const QString &name);
+
+// The table of verifyWidgetText(): one row per pair of an object name and the
+// text that object shows, as UTF-8.
+void addWidgetTextRows(std::initializer_list<std::pair<const char *, const char *>> rows);
+
+// The whole of a test with the columns "name" and "text": the named child of
+// a new Window shows that text.
+template<class Window>
+void verifyWidgetText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    Window window;
+    QVERIFY(window.template findChild<QObject *>(name));
+    QCOMPARE(widgetText(&window, name), text);
+}
 
 // Makes locale the default for as long as it lives, as a desktop set to it
 // would, and then restores the one before.

@@ -103,9 +103,7 @@ void TestTalvo::form()
 
 void TestTalvo::labels_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const char *rows[][2] = {
+    addWidgetTextRows({
         {"label", "Enter the score on “Time competence” scale (range 1 to 17)"},
         {"label_2", "Enter the score on “Inner directivity” scale (range 10 to 80)"},
         {"label_3", "Enter the score on “Sociotropy” scale (range 25 to 120)"},
@@ -118,18 +116,12 @@ void TestTalvo::labels_data()
         {"label_7", "Enter the score on “Neuroticism” scale (range – 10 to 10)"},
         {"btnSimulation", "Simulation"},
         {"btnClose", "Close"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    });
 }
 
 void TestTalvo::labels()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    MainWindow window;
-    QVERIFY(window.findChild<QObject *>(name));
-    QCOMPARE(widgetText(&window, name), text);
+    verifyWidgetText<MainWindow>();
 }
 
 void TestTalvo::layout_data()

@@ -147,9 +147,7 @@ void TestVoran::form()
 
 void TestVoran::labels_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const char *rows[][2] = {
+    addWidgetTextRows({
         {"label", "Enter the score on “Restrained eating” scale (range 1 to 5)"},
         {"label_2", "Enter the score on “Emotional eating” scale (range 1 to 5)"},
         {"label_3", "Enter the score on “External eating” scale (range 1 to 5)"},
@@ -165,18 +163,12 @@ void TestVoran::labels_data()
         {"groupBox", "Info:"},
         {"groupBox_2", "Model:"},
         {"groupBox_3", ""},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    });
 }
 
 void TestVoran::labels()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    MainWindow window;
-    QVERIFY(window.findChild<QObject *>(name));
-    QCOMPARE(widgetText(&window, name), text);
+    verifyWidgetText<MainWindow>();
 }
 
 void TestVoran::rows_data()
