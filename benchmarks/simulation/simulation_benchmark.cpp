@@ -2,6 +2,7 @@
 // and its chart painted, next to showing and painting an empty dialog of the
 // same size, the least that any modal dialog costs.
 #include "mainwindow.h"
+#include "programapplication.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -81,7 +82,10 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(globe);
+    // As the program sets itself up, so that the dialog is drawn in its fonts.
+    scaleToScreenDensity();
     QApplication application(argc, argv);
+    useDesignFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
