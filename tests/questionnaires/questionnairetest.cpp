@@ -36,30 +36,57 @@ void adopt(std::unique_ptr<D> dialog, std::unique_ptr<QDialog> &owner, std::func
 
 QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option)
 {
-    return dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_%1%2").arg(rowCode).arg(option));
+    return dialog->findChild<QCheckBox *>(
+        QStringLiteral("checkBox_%1%2").arg(rowCode).arg(option + 1));
 }
 
 QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options)
 {
     QVector<QCheckBox *> boxes;
-    for (int option = 1; option <= options; ++option)
+    for (int option = 0; option < options; ++option)
         boxes << answerBox(dialog, rowCode, option);
     return boxes;
 }
 
 int checkedOption(const QVector<QCheckBox *> &boxes)
 {
-    int found = 0;
-    for (int option = 1; option <= boxes.size(); ++option) {
-        if (boxes.at(option - 1)->isChecked())
-            found = found ? -1 : option;
+    for (int option = 0; option < boxes.size(); ++option) {
+        if (boxes.at(option)->isChecked())
+            return option;
     }
-    return found;
+    return -1;
+}
+
+int checkedCount(const QWidget *dialog)
+{
+    int count = 0;
+    for (const QCheckBox *box : dialog->findChildren<QCheckBox *>())
+        count += box->isChecked() ? 1 : 0;
+    return count;
 }
 
 QDialogButtonBox *buttonBox(const QWidget *dialog)
 {
     return dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+}
+
+QVector<int> sameAnswers(int rows, int option)
+{
+    return QVector<int>(rows, option);
+}
+
+QVector<int> allBut(int rows, int open, int option)
+{
+    QVector<int> answers(rows, option);
+    answers[open - 1] = -1;
+    return answers;
+}
+
+QVector<int> onlyRow(int rows, int row, int option)
+{
+    QVector<int> answers(rows, -1);
+    answers[row - 1] = option;
+    return answers;
 }
 
 QStringList ownSlots(const QMetaObject &meta)
@@ -118,24 +145,16 @@ int checkedOption(const QWidget *dialog, int row)
     return checkedOption(rowBoxes(dialog, letterCode(row), 5));
 }
 
-void answerRows(QWidget *dialog, const QString &answers)
-{
-    for (int i = 0; i < answers.size(); ++i) {
-        if (answers.at(i) != QLatin1Char('-'))
-            clickCheckBox(answerBox(dialog, i + 1, answers.at(i).digitValue()));
-    }
-}
-
 void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name)
 {
     QVERIFY(item);
     const QGridLayout *boxes = qobject_cast<QGridLayout *>(item->layout());
     QVERIFY(boxes);
     QCOMPARE(boxes->objectName(), name);
-    for (int option = 1; option <= 5; ++option) {
+    for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(dialog, row, option);
         QVERIFY(box);
-        QCOMPARE(boxes->itemAtPosition(0, option - 1)->widget(), box);
+        QCOMPARE(boxes->itemAtPosition(0, option)->widget(), box);
         QCOMPARE(box->parent(), rowGroupBox(dialog, row));
         QVERIFY(box->autoExclusive());
         QVERIFY(box->text().isEmpty());
@@ -184,23 +203,12 @@ int QuestionnaireSheet::answer(int row) const
 
 int QuestionnaireSheet::checkedCount() const
 {
-    int count = 0;
-    for (const QCheckBox *b : m_dialog->findChildren<QCheckBox *>())
-        count += b->isChecked() ? 1 : 0;
-    return count;
+    return QuestionnaireTest::checkedCount(m_dialog.get());
 }
 
 void QuestionnaireSheet::click(int row, int option)
 {
     clickCheckBox(box(row, option));
-}
-
-void QuestionnaireSheet::answerRows(const QVector<int> &answers)
-{
-    for (int r = 1; r <= answers.size(); ++r) {
-        if (answers[r - 1] > 0)
-            click(r, answers[r - 1]);
-    }
 }
 
 void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects)
@@ -219,9 +227,9 @@ void addColumnHeaderRows(const QStringList &options)
     QTest::newRow("number") << QStringLiteral("label") << QString::fromUtf8("№");
     QTest::newRow("questions") << QStringLiteral("label_3") << QStringLiteral("Questions");
     const char *const labels[] = {"label_2", "label_5", "label_7", "label_6", "label_4"};
-    for (int option = 1; option <= 5; ++option)
+    for (int option = 0; option < 5; ++option)
         QTest::addRow("option %d", option)
-            << QString::fromLatin1(labels[option - 1]) << options.at(option - 1);
+            << QString::fromLatin1(labels[option]) << options.at(option);
 }
 
 } // namespace QuestionnaireTest

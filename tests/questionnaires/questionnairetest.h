@@ -2,8 +2,10 @@
 #define QUESTIONNAIRETEST_H
 
 // Helpers shared by the questionnaire tests: finding a form's answer boxes by
-// their names and answering its rows. Clicking, ending exec() and counting
-// receivers are the shared ones of testsupport.h.
+// their names and reading its answers. Answering, clicking, ending exec() and
+// counting receivers are the shared ones of testsupport.h. Options count from
+// 0 at the left and -1 stands for no answer, as in the dialogs; rows keep the
+// numbers the forms show, from 1.
 
 #include "testsupport.h"
 
@@ -27,17 +29,27 @@
 
 namespace QuestionnaireTest {
 
-// The answer box checkBox_ + rowCode + option of a form.
+// The answer box of a form for option, named checkBox_ + rowCode + the
+// option's number from 1.
 QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option);
 
-// The boxes of one row, options 1 to options.
+// The boxes of one row, from option 0 to options - 1.
 QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options);
 
-// The option checked among a row's boxes (1 = leftmost), 0 for none, -1 if
-// more than one.
+// The option checked among a row's boxes, -1 while none is; of several, the
+// leftmost, so that checkedCount() is what shows a row with more than one.
 int checkedOption(const QVector<QCheckBox *> &boxes);
 
+// How many of the dialog's answer boxes are checked.
+int checkedCount(const QWidget *dialog);
+
 QDialogButtonBox *buttonBox(const QWidget *dialog);
+
+// Answer lists of rows rows for answerQuestionnaire(): option in every row;
+// option in every row but open; option in row and the others left open.
+QVector<int> sameAnswers(int rows, int option);
+QVector<int> allBut(int rows, int open, int option);
+QVector<int> onlyRow(int rows, int row, int option);
 
 // Name and access of the slots a class declares itself, in meta-object order.
 QStringList ownSlots(const QMetaObject &meta);
@@ -59,11 +71,8 @@ QLabel *questionLabel(const QWidget *dialog, int row);
 QLabel *numberLabel(const QWidget *dialog, int row);
 QGroupBox *rowGroupBox(const QWidget *dialog, int row);
 
-// The option checked in a row (1 to 5), 0 for none, -1 if more than one.
+// The option checked in a row, as checkedOption() above.
 int checkedOption(const QWidget *dialog, int row);
-
-// Answers one row per character: '1' to '5' clicks that option, '-' skips the row.
-void answerRows(QWidget *dialog, const QString &answers);
 
 // The layout item holds the row's answer grid of that name: its five boxes
 // in options order, text-less, auto-exclusive children of the row's group box.
@@ -130,14 +139,11 @@ public:
     QPushButton *okButton() const;
     QPushButton *cancelButton() const;
 
-    // The option (1 to optionCount) checked in a row, 0 when none is, -1 when
-    // more than one is.
+    // The option checked in a row, as checkedOption().
     int answer(int row) const;
     int checkedCount() const;
 
     void click(int row, int option);
-    // answers[r - 1] is the option for row r; 0 leaves the row open.
-    void answerRows(const QVector<int> &answers);
 
 private:
     std::unique_ptr<QDialog> m_dialog;

@@ -108,7 +108,7 @@ void TestEatingQuestionnaire::setupSelectsSubscale()
     for (int row = 1; row <= rowCount; ++row) {
         QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
         QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
-        QCOMPARE(checkedOption(&dialog, row), 0);
+        QCOMPARE(checkedOption(&dialog, row), -1);
     }
 }
 
@@ -138,29 +138,30 @@ void TestEatingQuestionnaire::itemTextsArePlainDistinctQuestions()
 void TestEatingQuestionnaire::score_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("nothing answered") << 0 << QString() << 0;
-    QTest::newRow("restrained, all Sometimes") << 0 << "3333333333" << 30;
-    QTest::newRow("emotional, all Very often") << 1 << "5555555555555" << 65;
-    QTest::newRow("external, all Never") << 2 << "1111111111" << 10;
-    QTest::newRow("restrained, Often but row 10") << 0 << "444444444-" << 36;
-    QTest::newRow("emotional, Seldom but row 13") << 1 << "222222222222-" << 24;
-    QTest::newRow("external, eighth item Very often") << 2 << "-------5--" << 5;
-    QTest::newRow("emotional, mixed") << 1 << "1234554321123" << 36;
-    QTest::newRow("unknown code, mixed") << 9 << "5432112345" << 30;
+    QTest::newRow("nothing answered") << 0 << QVector<int>() << 0;
+    QTest::newRow("restrained, all Sometimes") << 0 << sameAnswers(10, 2) << 30;
+    QTest::newRow("emotional, all Very often") << 1 << sameAnswers(13, 4) << 65;
+    QTest::newRow("external, all Never") << 2 << sameAnswers(10, 0) << 10;
+    QTest::newRow("restrained, Often but row 10") << 0 << allBut(10, 10, 3) << 36;
+    QTest::newRow("emotional, Seldom but row 13") << 1 << allBut(13, 13, 1) << 24;
+    QTest::newRow("external, eighth item Very often") << 2 << onlyRow(10, 8, 4) << 5;
+    QTest::newRow("emotional, mixed")
+        << 1 << QVector<int> {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 0, 1, 2} << 36;
+    QTest::newRow("unknown code, mixed") << 9 << QVector<int> {4, 3, 2, 1, 0, 0, 1, 2, 3, 4} << 30;
 }
 
 void TestEatingQuestionnaire::score()
 {
     QFETCH(int, type);
-    QFETCH(QString, answers);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, expected);
 
     Dialog dialog(nullptr);
     dialog.setup(type, QStringLiteral("t"));
-    answerRows(&dialog, answers);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
     QCOMPARE(dialog.score(), expected);
     QCOMPARE(dialog.score(), expected);
 }
@@ -168,37 +169,39 @@ void TestEatingQuestionnaire::score()
 void TestEatingQuestionnaire::answerMovesWithinRow_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QVector<int>>("clicks");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("Seldom then Often") << 1 << "24" << 4;
-    QTest::newRow("checked box clicked again") << 10 << "44" << 4;
-    QTest::newRow("moved away and back") << 13 << "525" << 5;
-    QTest::newRow("last option then first") << 9 << "51" << 1;
+    QTest::newRow("Seldom then Often") << 1 << QVector<int> {1, 3} << 3;
+    QTest::newRow("checked box clicked again") << 10 << QVector<int> {3, 3} << 3;
+    QTest::newRow("moved away and back") << 13 << QVector<int> {4, 1, 4} << 4;
+    QTest::newRow("last option then first") << 9 << QVector<int> {4, 0} << 0;
 }
 
 void TestEatingQuestionnaire::answerMovesWithinRow()
 {
     QFETCH(int, row);
-    QFETCH(QString, clicks);
+    QFETCH(QVector<int>, clicks);
     QFETCH(int, expected);
 
     Dialog dialog(nullptr);
     dialog.setup(1, QString());
-    answerRows(&dialog, QStringLiteral("3333333333333"));
-    for (QChar option : clicks)
-        clickCheckBox(answerBox(&dialog, row, option.digitValue()));
+    QVERIFY(answerQuestionnaire(&dialog, sameAnswers(rowCount, 2)));
+    for (int option : qAsConst(clicks))
+        clickCheckBox(answerBox(&dialog, row, option));
 
     for (int other = 1; other <= rowCount; ++other)
-        QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 3);
-    QCOMPARE(dialog.score(), 12 * 3 + expected);
+        QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 2);
+    QCOMPARE(checkedCount(&dialog), rowCount);
+    // Sometimes weighs 3; option k weighs k + 1.
+    QCOMPARE(dialog.score(), 12 * 3 + expected + 1);
 }
 
 void TestEatingQuestionnaire::secondSetupKeepsAnswers()
 {
     Dialog dialog(nullptr);
     dialog.setup(1, QStringLiteral("first"));
-    answerRows(&dialog, QStringLiteral("12345"));
+    QVERIFY(answerQuestionnaire(&dialog, {0, 1, 2, 3, 4}));
     dialog.setup(1, QStringLiteral("second"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("second"));
     QCOMPARE(dialog.score(), 15);
@@ -262,7 +265,7 @@ void TestEatingQuestionnaire::boxesReachSlotOnce()
     QFETCH(int, connections);
 
     Dialog dialog(nullptr);
-    for (int option = 1; option <= 5; ++option) {
+    for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
         QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), connections);
         // The one receiver is the dialog.
@@ -284,8 +287,8 @@ void TestEatingQuestionnaire::buttonsNeverChange()
     Dialog dialog(nullptr);
     dialog.setup(0, QString());
     QDialogButtonBox *box = buttonBox(&dialog);
-    for (const QString &answers : {QString(), QStringLiteral("5"), QStringLiteral("3333333333")}) {
-        answerRows(&dialog, answers);
+    for (const QVector<int> &answers : {QVector<int>(), QVector<int> {4}, sameAnswers(10, 2)}) {
+        QVERIFY(answerQuestionnaire(&dialog, answers));
         QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QVERIFY(box->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(box->button(QDialogButtonBox::Cancel)->isEnabled());
@@ -296,31 +299,32 @@ void TestEatingQuestionnaire::execResult_data()
 {
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("expected");
 
     const int button = int(Ending::Button);
     QTest::newRow("OK, all answered")
-        << button << int(QDialogButtonBox::Ok) << "3333333333" << int(QDialog::Accepted);
+        << button << int(QDialogButtonBox::Ok) << sameAnswers(10, 2) << int(QDialog::Accepted);
     QTest::newRow("OK, rows unanswered")
-        << button << int(QDialogButtonBox::Ok) << "55" << int(QDialog::Accepted);
+        << button << int(QDialogButtonBox::Ok) << QVector<int> {4, 4} << int(QDialog::Accepted);
     QTest::newRow("Cancel, all answered")
-        << button << int(QDialogButtonBox::Cancel) << "3333333333" << int(QDialog::Rejected);
-    QTest::newRow("Escape") << int(Ending::EscapeKey) << 0 << "3" << int(QDialog::Rejected);
+        << button << int(QDialogButtonBox::Cancel) << sameAnswers(10, 2) << int(QDialog::Rejected);
+    QTest::newRow("Escape") << int(Ending::EscapeKey) << 0 << QVector<int> {2}
+                            << int(QDialog::Rejected);
     QTest::newRow("window closed")
-        << int(Ending::WindowClose) << 0 << "3" << int(QDialog::Rejected);
+        << int(Ending::WindowClose) << 0 << QVector<int> {2} << int(QDialog::Rejected);
 }
 
 void TestEatingQuestionnaire::execResult()
 {
     QFETCH(int, ending);
     QFETCH(int, button);
-    QFETCH(QString, answers);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, expected);
 
     Dialog dialog(nullptr);
     dialog.setup(0, QStringLiteral("t"));
-    answerRows(&dialog, answers);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
     const int before = dialog.score();
     QCOMPARE(execAndEnd(&dialog, Ending(ending), QDialogButtonBox::StandardButton(button)),
              expected);

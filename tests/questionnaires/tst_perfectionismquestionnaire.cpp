@@ -96,7 +96,7 @@ void TestPerfectionismQuestionnaire::constructionOffersCloseAlone()
 void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
 {
     QTest::addColumn<int>("previous"); // type of an earlier setup() call, -1 for none
-    QTest::addColumn<QString>("answers"); // given before the call, as for answerRows()
+    QTest::addColumn<QVector<int>>("answers"); // given before the call
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstItem");
@@ -105,24 +105,25 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
 
     const int close = QDialogButtonBox::Close;
     const int ok = QDialogButtonBox::Ok;
-    const QString standards = QStringLiteral("1234543");
+    const QVector<int> none;
+    const QVector<int> standards = {0, 1, 2, 3, 4, 3, 2};
     QTest::newRow("mistakes and doubts")
-        << -1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+        << -1 << none << 0 << mistakesTitle << mistakesFirst << 13 << close;
     QTest::newRow("personal standards")
-        << -1 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+        << -1 << none << 1 << standardsTitle << standardsFirst << 7 << close;
     QTest::newRow("standards, then mistakes")
-        << 1 << QString() << 0 << mistakesTitle << mistakesFirst << 13 << close;
+        << 1 << none << 0 << mistakesTitle << mistakesFirst << 13 << close;
     QTest::newRow("mistakes, then standards")
-        << 0 << QString() << 1 << standardsTitle << standardsFirst << 7 << close;
+        << 0 << none << 1 << standardsTitle << standardsFirst << 7 << close;
     QTest::newRow("unknown code after standards")
-        << 1 << QString() << 5 << "five" << standardsFirst << 7 << close;
+        << 1 << none << 5 << "five" << standardsFirst << 7 << close;
     QTest::newRow("unknown code after mistakes")
-        << 0 << QString() << -2 << QString() << mistakesFirst << 13 << close;
+        << 0 << none << -2 << QString() << mistakesFirst << 13 << close;
     // A later call leaves OK only by bringing unanswered rows back.
     QTest::newRow("standards answered, then mistakes")
         << 1 << standards << 0 << mistakesTitle << mistakesFirst << 13 << close;
     QTest::newRow("mistakes answered, then standards")
-        << 0 << QString(13, QLatin1Char('2')) << 1 << standardsTitle << standardsFirst << 7 << ok;
+        << 0 << sameAnswers(13, 1) << 1 << standardsTitle << standardsFirst << 7 << ok;
     QTest::newRow("standards answered, then unknown code")
         << 1 << standards << 5 << "five" << standardsFirst << 7 << ok;
 }
@@ -130,7 +131,7 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale_data()
 void TestPerfectionismQuestionnaire::setupSelectsSubscale()
 {
     QFETCH(int, previous);
-    QFETCH(QString, answers);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, type);
     QFETCH(QString, title);
     QFETCH(QString, firstItem);
@@ -140,7 +141,7 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale()
     Dialog_mps dialog(nullptr);
     if (previous >= 0)
         dialog.setup(previous, QStringLiteral("earlier"));
-    answerRows(&dialog, answers);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
     dialog.setup(type, title);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -199,7 +200,7 @@ void TestPerfectionismQuestionnaire::completesInAnyOrder()
     dialog.setup(type, QStringLiteral("t"));
     for (int i = 0; i < order.size(); ++i) {
         const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i)) + 1;
-        clickCheckBox(answerBox(&dialog, row, i % 5 + 1));
+        clickCheckBox(answerBox(&dialog, row, i % 5));
         const bool last = i == order.size() - 1;
         QCOMPARE(dialog.isComplete(), last);
         QCOMPARE(offered(&dialog),
@@ -228,10 +229,8 @@ void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
 
     Dialog_mps dialog(nullptr);
     dialog.setup(type, QString());
-    QString answers(type == 0 ? 13 : 7, QLatin1Char('4'));
-    answers[missing - 1] = QLatin1Char('-');
-    answerRows(&dialog, answers);
-    clickCheckBox(answerBox(&dialog, missing == 1 ? 2 : 1, 4)); // a click on a checked box
+    QVERIFY(answerQuestionnaire(&dialog, allBut(type == 0 ? 13 : 7, missing, 3)));
+    clickCheckBox(answerBox(&dialog, missing == 1 ? 2 : 1, 3)); // a click on a checked box
     QVERIFY(!dialog.isComplete());
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
 }
@@ -240,17 +239,18 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
 {
     Dialog_mps dialog(nullptr);
     dialog.setup(1, standardsTitle);
-    answerRows(&dialog, QStringLiteral("3333333"));
+    QVERIFY(answerQuestionnaire(&dialog, sameAnswers(7, 2)));
     QCOMPARE(dialog.score(), 21);
 
-    clickCheckBox(answerBox(&dialog, 4, 3));
-    QCOMPARE(checkedOption(&dialog, 4), 3);
+    clickCheckBox(answerBox(&dialog, 4, 2));
+    QCOMPARE(checkedOption(&dialog, 4), 2);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 21);
 
-    clickCheckBox(answerBox(&dialog, 4, 5));
-    QCOMPARE(checkedOption(&dialog, 4), 5);
-    QCOMPARE(checkedOption(&dialog, 3), 3);
+    clickCheckBox(answerBox(&dialog, 4, 4));
+    QCOMPARE(checkedOption(&dialog, 4), 4);
+    QCOMPARE(checkedOption(&dialog, 3), 2);
+    QCOMPARE(checkedCount(&dialog), 7);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 23);
 }
@@ -258,27 +258,28 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
 void TestPerfectionismQuestionnaire::score_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("mistakes, all Neutral") << 0 << "3333333333333" << 39;
-    QTest::newRow("mistakes, all Strongly disagree") << 0 << "1111111111111" << 13;
-    QTest::newRow("mistakes, all Strongly agree") << 0 << "5555555555555" << 65;
-    QTest::newRow("mistakes, mixed") << 0 << "1234512345123" << 36;
-    QTest::newRow("standards, 1234543") << 1 << "1234543" << 22;
-    QTest::newRow("standards, all Strongly agree") << 1 << "5555555" << 35;
-    QTest::newRow("partly answered") << 0 << "5-5-5" << 15;
+    QTest::newRow("mistakes, all Neutral") << 0 << sameAnswers(13, 2) << 39;
+    QTest::newRow("mistakes, all Strongly disagree") << 0 << sameAnswers(13, 0) << 13;
+    QTest::newRow("mistakes, all Strongly agree") << 0 << sameAnswers(13, 4) << 65;
+    QTest::newRow("mistakes, mixed")
+        << 0 << QVector<int> {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2} << 36;
+    QTest::newRow("standards, mixed") << 1 << QVector<int> {0, 1, 2, 3, 4, 3, 2} << 22;
+    QTest::newRow("standards, all Strongly agree") << 1 << sameAnswers(7, 4) << 35;
+    QTest::newRow("partly answered") << 0 << QVector<int> {4, -1, 4, -1, 4} << 15;
 }
 
 void TestPerfectionismQuestionnaire::score()
 {
     QFETCH(int, type);
-    QFETCH(QString, answers);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, expected);
 
     Dialog_mps dialog(nullptr);
     dialog.setup(type, QString());
-    answerRows(&dialog, answers);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
     QCOMPARE(dialog.score(), expected);
 }
 
@@ -296,7 +297,7 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     Dialog_mps dialog(nullptr);
     ButtonCreations creations;
     buttonBox(&dialog)->installEventFilter(&creations);
-    for (int option = 1; option <= 5; ++option) {
+    for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
         creations.count = 0;
         clickCheckBox(box);
@@ -319,37 +320,38 @@ void TestPerfectionismQuestionnaire::slotOrder()
 void TestPerfectionismQuestionnaire::execResult_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("expected"); // -1: the button is not offered
 
     const int button = int(Ending::Button);
+    const QVector<int> standards = {0, 1, 2, 3, 4, 3, 2};
     QTest::newRow("Close while incomplete")
-        << 0 << QString() << button << int(QDialogButtonBox::Close) << int(QDialog::Rejected);
+        << 0 << QVector<int>() << button << int(QDialogButtonBox::Close) << int(QDialog::Rejected);
     QTest::newRow("OK when complete")
-        << 1 << "1234543" << button << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+        << 1 << standards << button << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
     QTest::newRow("no OK one row short")
-        << 0 << "333333333333-" << button << int(QDialogButtonBox::Ok) << -1;
+        << 0 << allBut(13, 13, 2) << button << int(QDialogButtonBox::Ok) << -1;
     QTest::newRow("no Close when complete")
-        << 1 << "1234543" << button << int(QDialogButtonBox::Close) << -1;
+        << 1 << standards << button << int(QDialogButtonBox::Close) << -1;
     QTest::newRow("Escape when complete")
-        << 1 << "1234543" << int(Ending::EscapeKey) << 0 << int(QDialog::Rejected);
+        << 1 << standards << int(Ending::EscapeKey) << 0 << int(QDialog::Rejected);
     QTest::newRow("window closed")
-        << 0 << "5" << int(Ending::WindowClose) << 0 << int(QDialog::Rejected);
+        << 0 << QVector<int> {4} << int(Ending::WindowClose) << 0 << int(QDialog::Rejected);
 }
 
 void TestPerfectionismQuestionnaire::execResult()
 {
     QFETCH(int, type);
-    QFETCH(QString, answers);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, ending);
     QFETCH(int, button);
     QFETCH(int, expected);
 
     Dialog_mps dialog(nullptr);
     dialog.setup(type, QStringLiteral("t"));
-    answerRows(&dialog, answers);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
     const int before = dialog.score();
     QCOMPARE(execAndEnd(&dialog, Ending(ending), QDialogButtonBox::StandardButton(button)),
              expected);

@@ -15,11 +15,6 @@ using namespace QuestionnaireTest;
 
 namespace {
 
-QVector<int> sameAnswer(int rows, int option)
-{
-    return QVector<int>(rows, option);
-}
-
 const QVector<int> keluReversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
 
 // One answer on the ten reverse-scored rows and another on the other sixteen.
@@ -28,20 +23,6 @@ QVector<int> keluSplit(int onReversed, int onOthers)
     QVector<int> answers(26, onOthers);
     for (int row : keluReversed)
         answers[row - 1] = onReversed;
-    return answers;
-}
-
-QVector<int> onlyRow(int rows, int row, int option)
-{
-    QVector<int> answers(rows, 0);
-    answers[row - 1] = option;
-    return answers;
-}
-
-QVector<int> allBut(int rows, int open, int option)
-{
-    QVector<int> answers(rows, option);
-    answers[open - 1] = 0;
     return answers;
 }
 
@@ -111,25 +92,25 @@ void TestSingleScale::score_data()
     QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("bod never") << "bod" << sameAnswer(20, 1) << 0;
-    QTest::newRow("bod occasionally") << "bod" << sameAnswer(20, 2) << 20;
-    QTest::newRow("bod often") << "bod" << sameAnswer(20, 3) << 40;
-    QTest::newRow("bod always") << "bod" << sameAnswer(20, 4) << 60;
+    QTest::newRow("bod never") << "bod" << sameAnswers(20, 0) << 0;
+    QTest::newRow("bod occasionally") << "bod" << sameAnswers(20, 1) << 20;
+    QTest::newRow("bod often") << "bod" << sameAnswers(20, 2) << 40;
+    QTest::newRow("bod always") << "bod" << sameAnswers(20, 3) << 60;
     QVector<int> cycling;
     for (int r = 0; r < 20; ++r)
-        cycling << r % 4 + 1;
+        cycling << r % 4;
     QTest::newRow("bod options in turn") << "bod" << cycling << 30;
-    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 20, 4) << 3;
+    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 20, 3) << 3;
 
-    QTest::newRow("kelu strongly disagree") << "kelu" << sameAnswer(26, 1) << 66;
-    QTest::newRow("kelu moderately disagree") << "kelu" << sameAnswer(26, 2) << 72;
-    QTest::newRow("kelu neither") << "kelu" << sameAnswer(26, 3) << 78;
-    QTest::newRow("kelu moderately agree") << "kelu" << sameAnswer(26, 4) << 84;
-    QTest::newRow("kelu strongly agree") << "kelu" << sameAnswer(26, 5) << 90;
-    QTest::newRow("kelu minimum") << "kelu" << keluSplit(5, 1) << 26;
-    QTest::newRow("kelu maximum") << "kelu" << keluSplit(1, 5) << 130;
-    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 1, 1) << 5;
-    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 2, 1) << 1;
+    QTest::newRow("kelu strongly disagree") << "kelu" << sameAnswers(26, 0) << 66;
+    QTest::newRow("kelu moderately disagree") << "kelu" << sameAnswers(26, 1) << 72;
+    QTest::newRow("kelu neither") << "kelu" << sameAnswers(26, 2) << 78;
+    QTest::newRow("kelu moderately agree") << "kelu" << sameAnswers(26, 3) << 84;
+    QTest::newRow("kelu strongly agree") << "kelu" << sameAnswers(26, 4) << 90;
+    QTest::newRow("kelu minimum") << "kelu" << keluSplit(4, 0) << 26;
+    QTest::newRow("kelu maximum") << "kelu" << keluSplit(0, 4) << 130;
+    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 1, 0) << 5;
+    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 2, 0) << 1;
 }
 
 void TestSingleScale::score()
@@ -139,10 +120,10 @@ void TestSingleScale::score()
     QFETCH(int, expected);
     QuestionnaireSheet sheet(kind);
 
-    sheet.answerRows(answers);
+    QVERIFY(answerQuestionnaire(sheet.dialog(), answers));
 
     QCOMPARE(sheet.score(), expected);
-    QCOMPARE(sheet.isComplete(), !answers.contains(0));
+    QCOMPARE(sheet.isComplete(), !answers.contains(-1));
 }
 
 void TestSingleScale::rowWeights_data()
@@ -153,14 +134,14 @@ void TestSingleScale::rowWeights_data()
     QTest::addColumn<int>("weight");
 
     for (int r = 1; r <= 20; ++r) {
-        for (int o : {1, 4})
-            QTest::addRow("bod row %d option %d", r, o) << "bod" << r << o << o - 1;
+        for (int o : {0, 3})
+            QTest::addRow("bod row %d option %d", r, o) << "bod" << r << o << o;
     }
     for (int r = 1; r <= 26; ++r) {
         const bool reversed = keluReversed.contains(r);
-        for (int o : {1, 5})
+        for (int o : {0, 4})
             QTest::addRow("kelu row %d option %d", r, o)
-                << "kelu" << r << o << (reversed ? 6 - o : o);
+                << "kelu" << r << o << (reversed ? 5 - o : o + 1);
     }
 }
 
@@ -200,13 +181,13 @@ void TestSingleScale::lastRowEnablesButtons()
     for (int r = sheet.rowCount(); r >= 1; --r) {
         if (r == lastRow)
             continue;
-        sheet.click(r, r % sheet.optionCount() + 1);
+        sheet.click(r, r % sheet.optionCount());
         QVERIFY(!sheet.isComplete());
         QVERIFY(!sheet.okButton()->isEnabled());
         QVERIFY(!sheet.cancelButton()->isEnabled());
     }
 
-    sheet.click(lastRow, sheet.optionCount());
+    sheet.click(lastRow, sheet.optionCount() - 1);
 
     QVERIFY(sheet.isComplete());
     QVERIFY(sheet.okButton()->isEnabled());
@@ -220,12 +201,12 @@ void TestSingleScale::answersWithinOneRow_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
 
-    QTest::newRow("bod row 1") << "bod" << 1 << 1 << 4;
-    QTest::newRow("bod row 10") << "bod" << 10 << 3 << 2;
-    QTest::newRow("bod row 20") << "bod" << 20 << 4 << 1;
-    QTest::newRow("kelu row 1") << "kelu" << 1 << 1 << 5;
-    QTest::newRow("kelu row 13") << "kelu" << 13 << 2 << 3;
-    QTest::newRow("kelu row 26") << "kelu" << 26 << 5 << 1;
+    QTest::newRow("bod row 1") << "bod" << 1 << 0 << 3;
+    QTest::newRow("bod row 10") << "bod" << 10 << 2 << 1;
+    QTest::newRow("bod row 20") << "bod" << 20 << 3 << 0;
+    QTest::newRow("kelu row 1") << "kelu" << 1 << 0 << 4;
+    QTest::newRow("kelu row 13") << "kelu" << 13 << 1 << 2;
+    QTest::newRow("kelu row 26") << "kelu" << 26 << 4 << 0;
 }
 
 void TestSingleScale::answersWithinOneRow()
@@ -236,7 +217,7 @@ void TestSingleScale::answersWithinOneRow()
     QFETCH(int, second);
     QuestionnaireSheet sheet(kind);
     const int neighbour = row == 1 ? 2 : row - 1;
-    sheet.click(neighbour, 2);
+    sheet.click(neighbour, 1);
 
     sheet.click(row, first);
     sheet.click(row, first);
@@ -246,13 +227,13 @@ void TestSingleScale::answersWithinOneRow()
     sheet.click(row, second);
     QCOMPARE(sheet.answer(row), second);
     QCOMPARE(sheet.checkedCount(), 2);
-    QCOMPARE(sheet.answer(neighbour), 2);
+    QCOMPARE(sheet.answer(neighbour), 1);
     QVERIFY(!sheet.okButton()->isEnabled());
 
     // Once complete, moving an answer keeps it complete.
     for (int r = 1; r <= sheet.rowCount(); ++r) {
         if (r != row && r != neighbour)
-            sheet.click(r, 1);
+            sheet.click(r, 0);
     }
     QVERIFY(sheet.okButton()->isEnabled());
     sheet.click(row, first);
@@ -274,7 +255,7 @@ void TestSingleScale::everyBoxReachesSlotOnce()
     QDialogButtonBox *buttons = sheet.buttonBox();
 
     for (int r = 1; r <= sheet.rowCount(); ++r) {
-        for (int o = 1; o <= sheet.optionCount(); ++o) {
+        for (int o = 0; o < sheet.optionCount(); ++o) {
             QCheckBox *b = sheet.box(r, o);
             QVERIFY2(b, qPrintable(QStringLiteral("row %1 option %2").arg(r).arg(o)));
             QCOMPARE(ReceiverCount::of(b, SIGNAL(clicked(bool))), 1);
@@ -329,22 +310,22 @@ void TestSingleScale::exec_data()
     const int accepted = QDialog::Accepted;
     const int rejected = QDialog::Rejected;
     QTest::newRow("bod complete, OK")
-        << "bod" << sameAnswer(20, 4) << button << ok << accepted << 60;
+        << "bod" << sameAnswers(20, 3) << button << ok << accepted << 60;
     QTest::newRow("bod complete, Cancel")
-        << "bod" << sameAnswer(20, 4) << button << cancel << rejected << 60;
+        << "bod" << sameAnswers(20, 3) << button << cancel << rejected << 60;
     QTest::newRow("bod complete, Escape")
-        << "bod" << sameAnswer(20, 2) << escape << 0 << rejected << 20;
+        << "bod" << sameAnswers(20, 1) << escape << 0 << rejected << 20;
     QTest::newRow("bod one short, OK")
-        << "bod" << allBut(20, 3, 2) << button << ok << rejected << 19;
+        << "bod" << allBut(20, 3, 1) << button << ok << rejected << 19;
     QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << escape << 0 << rejected << 0;
     QTest::newRow("bod new, window closed")
         << "bod" << QVector<int>() << int(Ending::WindowClose) << 0 << rejected << 0;
     QTest::newRow("kelu complete, OK")
-        << "kelu" << keluSplit(1, 5) << button << ok << accepted << 130;
+        << "kelu" << keluSplit(0, 4) << button << ok << accepted << 130;
     QTest::newRow("kelu complete, Cancel")
-        << "kelu" << sameAnswer(26, 3) << button << cancel << rejected << 78;
+        << "kelu" << sameAnswers(26, 2) << button << cancel << rejected << 78;
     QTest::newRow("kelu one short, OK")
-        << "kelu" << allBut(26, 26, 2) << button << ok << rejected << 70;
+        << "kelu" << allBut(26, 26, 1) << button << ok << rejected << 70;
     QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << escape << 0 << rejected << 0;
 }
 
@@ -360,9 +341,10 @@ void TestSingleScale::exec()
     QDialog *dialog = sheet.dialog();
 
     bool wasModal = false;
+    bool answersGiven = false;
     const auto answerAndEnd = [&](QWidget *modal) {
         wasModal = modal == dialog;
-        sheet.answerRows(answers);
+        answersGiven = answerQuestionnaire(dialog, answers);
         const auto which = QDialogButtonBox::StandardButton(button);
         endDialog(dialog, Ending(ending), which);
         // A disabled OK does nothing; the user can still back out.
@@ -373,6 +355,7 @@ void TestSingleScale::exec()
     const int leftOpen = handleModalWidgets([&] { got = dialog->exec(); }, answerAndEnd);
 
     QVERIFY(wasModal);
+    QVERIFY(answersGiven);
     QCOMPARE(leftOpen, 0);
     QCOMPARE(got, result);
     QCOMPARE(sheet.score(), score);
@@ -439,10 +422,10 @@ void TestSingleScale::rowForm()
 
     auto *answers = group->layout()->findChild<QGridLayout *>(grid);
     QVERIFY(answers);
-    for (int o = 1; o <= sheet.optionCount(); ++o) {
+    for (int o = 0; o < sheet.optionCount(); ++o) {
         QCheckBox *b = sheet.box(row, o);
         QCOMPARE(b->parentWidget(), group);
-        QCOMPARE(answers->itemAtPosition(0, o - 1)->widget(), b);
+        QCOMPARE(answers->itemAtPosition(0, o)->widget(), b);
         QVERIFY(b->autoExclusive());
         QVERIFY(b->text().isEmpty());
     }

@@ -9,9 +9,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -149,26 +152,95 @@ void clickCheckBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
-bool answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count)
+namespace {
+
+void appendLaidOut(QLayout *layout, const QWidget *window, QList<QWidget *> *widgets);
+
+// Appends widget, unless it is hidden from window, and then what it lays out.
+void appendWidget(QWidget *widget, const QWidget *window, QList<QWidget *> *widgets)
 {
-    QList<QGroupBox *> rows;
-    for (QGroupBox *row : dialog->findChildren<QGroupBox *>()) {
-        if (row->isVisible() && row->findChildren<QCheckBox *>().size() >= 4)
+    if (!widget->isVisibleTo(window))
+        return;
+    widgets->append(widget);
+    if (auto *area = qobject_cast<QScrollArea *>(widget)) {
+        if (area->widget())
+            appendWidget(area->widget(), window, widgets);
+    } else if (widget->layout()) {
+        appendLaidOut(widget->layout(), window, widgets);
+    }
+}
+
+// The widgets under layout in the order they stand: a grid's by row, then by
+// column, whatever order they were added in.
+void appendLaidOut(QLayout *layout, const QWidget *window, QList<QWidget *> *widgets)
+{
+    QVector<int> order(layout->count());
+    std::iota(order.begin(), order.end(), 0);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        const auto cell = [grid](int index) {
+            int row, column, rows, columns;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            return std::make_pair(row, column);
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&cell](int a, int b) { return cell(a) < cell(b); });
+    }
+    for (int index : order) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget())
+            appendWidget(item->widget(), window, widgets);
+        else if (item->layout())
+            appendLaidOut(item->layout(), window, widgets);
+    }
+}
+
+QList<QWidget *> laidOut(QWidget *widget, const QWidget *window)
+{
+    QList<QWidget *> widgets;
+    if (widget->layout())
+        appendLaidOut(widget->layout(), window, &widgets);
+    return widgets;
+}
+
+} // namespace
+
+QList<QuestionnaireRow> questionnaireRows(QWidget *dialog)
+{
+    QList<QuestionnaireRow> rows;
+    for (QWidget *widget : laidOut(dialog, dialog)) {
+        auto *group = qobject_cast<QGroupBox *>(widget);
+        if (!group)
+            continue;
+        QuestionnaireRow row;
+        for (QWidget *inner : laidOut(group, dialog)) {
+            if (auto *box = qobject_cast<QCheckBox *>(inner))
+                row.boxes.append(box);
+            else if (auto *label = qobject_cast<QLabel *>(inner))
+                row.labels.append(label->text());
+        }
+        // The column headers' row holds no answer boxes.
+        if (!row.boxes.isEmpty())
             rows.append(row);
     }
-    const auto top = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint()).y(); };
-    std::sort(rows.begin(), rows.end(), [&top](QWidget *a, QWidget *b) { return top(a) < top(b); });
-    const int answered = count < 0 ? rows.size() : std::min(count, int(rows.size()));
-    for (int i = 0; i < answered; ++i) {
-        QList<QCheckBox *> boxes = rows.at(i)->findChildren<QCheckBox *>();
-        std::sort(boxes.begin(), boxes.end(),
-                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-        const int option = options.at(i % options.size());
-        if (option < 1 || option > boxes.size()) {
-            qWarning("row %d has no option %d", i + 1, option);
+    return rows;
+}
+
+bool answerQuestionnaire(QWidget *dialog, const QVector<int> &answers)
+{
+    const QList<QuestionnaireRow> rows = questionnaireRows(dialog);
+    if (answers.size() > rows.size()) {
+        qWarning("%d answers for %d rows", int(answers.size()), int(rows.size()));
+        return false;
+    }
+    for (int i = 0; i < answers.size(); ++i) {
+        if (answers.at(i) < -1 || answers.at(i) >= rows.at(i).boxes.size()) {
+            qWarning("row %d has no option %d", i + 1, answers.at(i));
             return false;
         }
-        clickCheckBox(boxes.at(option - 1));
+    }
+    for (int i = 0; i < answers.size(); ++i) {
+        if (answers.at(i) >= 0)
+            clickCheckBox(rows.at(i).boxes.at(answers.at(i)));
     }
     return true;
 }

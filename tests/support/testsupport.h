@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QVector>
 
 #include <functional>
 #include <initializer_list>
@@ -86,11 +88,26 @@ BoxSnapshot clickAndCapture(QWidget *window, const QString &button);
 // takes clicks.
 void clickCheckBox(QCheckBox *box);
 
-// Answers the shown rows of a questionnaire dialog as a person would, top to
-// bottom: row i takes option options[i % size] (1 = leftmost). Only the first
-// count rows are answered when count is not negative. False when a row has
-// no such option.
-bool answerQuestionnaire(QWidget *dialog, const QList<int> &options, int count = -1);
+// One answer row of a questionnaire as its layouts place it: the texts of its
+// labels (the row's number, then its item) and its answer boxes, left to
+// right.
+struct QuestionnaireRow
+{
+    QStringList labels;
+    QList<QCheckBox *> boxes;
+};
+
+// The rows of a questionnaire dialog that a person sees, top to bottom: each
+// group box of answer boxes that is not hidden, in the order of the layouts,
+// so that the dialog need not be shown.
+QList<QuestionnaireRow> questionnaireRows(QWidget *dialog);
+
+// Answers a questionnaire as a person would, one click per row: the i-th row
+// shown takes option answers[i], counted from 0 at the left as the dialogs
+// count them; -1 leaves the row open, as it does every row past the last
+// answer. False, with nothing clicked, when a row has no such option or the
+// dialog shows fewer rows than there are answers.
+bool answerQuestionnaire(QWidget *dialog, const QVector<int> &answers);
 
 // The widgets that Tab visits, in order, starting from the first focusable
 // child of window.

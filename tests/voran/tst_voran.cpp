@@ -1,5 +1,6 @@
 #include "bmimodel.h"
 #include "mainwindow.h"
+#include "questionitems.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -76,15 +77,57 @@ SimulationRun simulate(MainWindow *window)
     return run;
 }
 
-// Answers a questionnaire and presses its OK button, as a person would; a
-// questionnaire without such answers, or then without OK, is left open.
-void answerAndAccept(QWidget *questionnaire, const QList<int> &options)
+// What one press of a questionnaire button showed, and how its dialog ended.
+struct QuestionnaireRun
 {
-    if (!answerQuestionnaire(questionnaire, options))
-        return;
-    auto *buttons = questionnaire->findChild<QDialogButtonBox *>();
-    if (QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
-        QTest::mouseClick(ok, Qt::LeftButton);
+    int shown = 0; // modal widgets that the press opened
+    int leftOpen = 0; // of them, those that the ending asked for left open
+    QString title;
+    bool parentless = false;
+    int checkedAtOpen = -1;
+    QList<QStringList> rows; // the labels of each row shown, top to bottom
+    bool answered = false;
+    bool ended = false; // the dialog offered the ending asked for
+};
+
+// Presses button, and in the questionnaire it opens gives answers as
+// answerQuestionnaire() does, then ends it as endDialog() does.
+QuestionnaireRun
+pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int> &answers,
+                   Ending ending,
+                   QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton)
+{
+    QuestionnaireRun run;
+    auto *target = window->findChild<QPushButton *>(button);
+    if (!target) {
+        qWarning("no button %s", qPrintable(button));
+        return run;
+    }
+    run.leftOpen =
+        handleModalWidgets([target]() { QTest::mouseClick(target, Qt::LeftButton); },
+                           [&](QWidget *modal) {
+                               ++run.shown;
+                               run.title = modal->windowTitle();
+                               run.parentless = modal->parentWidget() == nullptr;
+                               run.checkedAtOpen = 0;
+                               for (const QCheckBox *box : modal->findChildren<QCheckBox *>())
+                                   run.checkedAtOpen += box->isChecked() ? 1 : 0;
+                               for (const QuestionnaireRow &row : questionnaireRows(modal))
+                                   run.rows.append(row.labels);
+                               run.answered = answerQuestionnaire(modal, answers);
+                               if (auto *dialog = qobject_cast<QDialog *>(modal))
+                                   run.ended = endDialog(dialog, ending, which);
+                           });
+    return run;
+}
+
+template<std::size_t N>
+QStringList itemList(const char *const (&items)[N])
+{
+    QStringList list;
+    for (const char *item : items)
+        list.append(QString::fromUtf8(item));
+    return list;
 }
 
 } // namespace
@@ -114,7 +157,6 @@ private slots:
 
     void questionnaire_data();
     void questionnaire();
-    void questionnaireFreshEachTime();
     void questionnaireScoreThenSimulation_data();
     void questionnaireScoreThenSimulation();
 };
@@ -422,164 +464,175 @@ void TestVoran::closeEndsEventLoop()
 void TestVoran::questionnaire_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<int>>("options");
-    QTest::addColumn<bool>("accept");
-    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QVector<int>>("answers");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("written"); // null when nothing is written
 
-    const auto title = [](const char *scale) {
-        return QString::fromUtf8("Calculating the score on “%1” scale...")
-            .arg(QString::fromUtf8(scale));
+    struct Button
+    {
+        const char *tag;
+        const char *name;
+        int field;
+        const char *title;
+        int rowCount;
+        QStringList items;
+        // The button that rejects the dialog. The perfectionism questionnaire
+        // offers no Cancel: Close while a row is open, OK alone once none is.
+        QDialogButtonBox::StandardButton reject;
     };
-    QTest::newRow("restrained, all Sometimes")
-        << "pushButton_RES"
-        << "lineEdit" << title("Restrained eating") << QList<int> {3} << true << "3.00";
-    QTest::newRow("restrained, 27") << "pushButton_RES"
-                                    << "lineEdit" << title("Restrained eating")
-                                    << QList<int> {3, 3, 3, 3, 3, 3, 3, 3, 2, 1} << true << "2.70";
-    QTest::newRow("emotional, 14")
-        << "pushButton_EM"
-        << "lineEdit_2" << title("Emotional eating")
-        << QList<int> {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << true << "1.08";
-    QTest::newRow("emotional, 64")
-        << "pushButton_EM"
-        << "lineEdit_2" << title("Emotional eating")
-        << QList<int> {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5} << true << "4.92";
-    QTest::newRow("external, all Never")
-        << "pushButton_EXT"
-        << "lineEdit_3" << title("External eating") << QList<int> {1} << true << "1.00";
-    QTest::newRow("personal standards, 22") << "pushButton_PS"
-                                            << "lineEdit_4" << title("Personal standards")
-                                            << QList<int> {1, 2, 3, 4, 5, 4, 3} << true << "22.00";
-    QTest::newRow("concern, all Neutral")
-        << "pushButton_MD"
-        << "lineEdit_5" << title("Concern over mistakes, doubts about actions") << QList<int> {3}
-        << true << "39.00";
-    QTest::newRow("body image, all Never") << "pushButton_BOD"
-                                           << "lineEdit_6"
-                                           << "model VORAN" << QList<int> {1} << true << "0.00";
-    QTest::newRow("body image, 30") << "pushButton_BOD"
-                                    << "lineEdit_6"
-                                    << "model VORAN" << QList<int> {1, 2, 3, 4} << true << "30.00";
-    QTest::newRow("alexithymia, all middle") << "pushButton_KELU"
-                                             << "lineEdit_7"
-                                             << "model VORAN" << QList<int> {3} << true << "78.00";
-    QTest::newRow("restrained, answered and cancelled")
-        << "pushButton_RES"
-        << "lineEdit" << title("Restrained eating") << QList<int> {5} << false << "keep";
-    QTest::newRow("personal standards, closed")
-        << "pushButton_PS"
-        << "lineEdit_4" << title("Personal standards") << QList<int> {5} << false << "keep";
-    QTest::newRow("body image, closed") << "pushButton_BOD"
-                                        << "lineEdit_6"
-                                        << "model VORAN" << QList<int> {4} << false << "keep";
-    QTest::newRow("alexithymia, closed") << "pushButton_KELU"
-                                         << "lineEdit_7"
-                                         << "model VORAN" << QList<int> {2} << false << "keep";
+    const Button buttons[] = {
+        {"restrained", "pushButton_RES", 0, "Calculating the score on “Restrained eating” scale...",
+         10, itemList(QuestionItems::restrainedEating), QDialogButtonBox::Cancel},
+        {"emotional", "pushButton_EM", 1, "Calculating the score on “Emotional eating” scale...",
+         13, itemList(QuestionItems::emotionalEating), QDialogButtonBox::Cancel},
+        {"external", "pushButton_EXT", 2, "Calculating the score on “External eating” scale...", 10,
+         itemList(QuestionItems::externalEating), QDialogButtonBox::Cancel},
+        {"personal standards", "pushButton_PS", 3,
+         "Calculating the score on “Personal standards” scale...", 7,
+         itemList(QuestionItems::personalStandards), QDialogButtonBox::Close},
+        {"concern", "pushButton_MD", 4,
+         "Calculating the score on “Concern over mistakes, doubts about actions” scale...", 13,
+         itemList(QuestionItems::concernOverMistakes), QDialogButtonBox::Close},
+        {"body image", "pushButton_BOD", 5, "model VORAN", 20, itemList(QuestionItems::bodyImage),
+         QDialogButtonBox::Cancel},
+        {"alexithymia", "pushButton_KELU", 6, "model VORAN", 26,
+         itemList(QuestionItems::alexithymia), QDialogButtonBox::Cancel},
+    };
+    const auto add = [](const Button &b, const char *how, const QVector<int> &answers,
+                        Ending ending, int which, const char *written) {
+        QTest::addRow("%s, %s", b.tag, how)
+            << QString::fromLatin1(b.name) << b.field << QString::fromUtf8(b.title) << b.rowCount
+            << b.items << answers << int(ending) << which << QString::fromLatin1(written);
+    };
+    const int ok = QDialogButtonBox::Ok;
+    const Button &restrained = buttons[0];
+    const Button &emotional = buttons[1];
+    const Button &bodyImage = buttons[5];
+    const Button &alexithymia = buttons[6];
+
+    // OK writes the score, divided by the item count on the eating scales.
+    add(restrained, "OK, all Sometimes", QVector<int>(10, 2), Ending::Button, ok, "3.00");
+    add(restrained, "OK, 27", {2, 2, 2, 2, 2, 2, 2, 2, 1, 0}, Ending::Button, ok, "2.70");
+    QVector<int> fourteen(13, 0);
+    fourteen[0] = 1;
+    add(emotional, "OK, 14", fourteen, Ending::Button, ok, "1.08");
+    QVector<int> sixtyFour(13, 4);
+    sixtyFour[0] = 3;
+    add(emotional, "OK, 64", sixtyFour, Ending::Button, ok, "4.92");
+    add(buttons[2], "OK, all Never", QVector<int>(10, 0), Ending::Button, ok, "1.00");
+    add(buttons[3], "OK, 22", {0, 1, 2, 3, 4, 3, 2}, Ending::Button, ok, "22.00");
+    add(buttons[4], "OK, all Neutral", QVector<int>(13, 2), Ending::Button, ok, "39.00");
+    add(bodyImage, "OK, all Never", QVector<int>(20, 0), Ending::Button, ok, "0.00");
+    QVector<int> inTurn;
+    for (int row = 0; row < 20; ++row)
+        inTurn.append(row % 4);
+    add(bodyImage, "OK, options in turn", inTurn, Ending::Button, ok, "30.00");
+    add(alexithymia, "OK, all middle", QVector<int>(26, 2), Ending::Button, ok, "78.00");
+    add(alexithymia, "OK, all Strongly agree", QVector<int>(26, 4), Ending::Button, ok, "90.00");
+
+    // Rejected with the rows answered (all but the last where only Close
+    // rejects), the dialog has a score, and writes nothing.
+    for (const Button &b : buttons) {
+        const bool close = b.reject == QDialogButtonBox::Close;
+        QVector<int> answered(b.rowCount, 1);
+        if (close)
+            answered.last() = -1;
+        add(b, close ? "Close" : "Cancel", answered, Ending::Button, b.reject, nullptr);
+        add(b, "Escape", QVector<int>(b.rowCount, 3), Ending::EscapeKey, 0, nullptr);
+        add(b, "window closed", QVector<int>(b.rowCount, 0), Ending::WindowClose, 0, nullptr);
+    }
 }
 
 void TestVoran::questionnaire()
 {
     QFETCH(QString, button);
-    QFETCH(QString, field);
+    QFETCH(int, field);
     QFETCH(QString, title);
-    QFETCH(QList<int>, options);
-    QFETCH(bool, accept);
+    QFETCH(int, rowCount);
+    QFETCH(QStringList, items);
+    QFETCH(QVector<int>, answers);
+    QFETCH(int, ending);
+    QFETCH(int, which);
     QFETCH(QString, written);
+    QCOMPARE(items.size(), rowCount);
 
     // Written with '.' even where the desktop writes decimal commas.
     const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
 
     MainWindow window;
     window.show();
-    auto *edit = window.findChild<QLineEdit *>(field);
-    edit->setText(QStringLiteral("keep"));
-    QString shownTitle;
-    bool parentless = false;
-    const int leftOpen = handleModalWidgets(
-        [&window, &button]() {
-            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
-        },
-        [&](QWidget *modal) {
-            shownTitle = modal->windowTitle();
-            parentless = modal->parentWidget() == nullptr;
-            if (accept)
-                answerAndAccept(modal, options);
-            else if (answerQuestionnaire(modal, options))
-                modal->close();
-        });
+    // Texts that differ from each other and from every score written.
+    const QStringList before = {QStringLiteral("4.5"), QStringLiteral("2.5"), QStringLiteral("1.5"),
+                                QStringLiteral("33"),  QStringLiteral("44"),  QStringLiteral("11"),
+                                QStringLiteral("101"), QStringLiteral("19")};
+    QVERIFY(setFieldTexts(&window, fields, before));
+    QStringList after = before;
+    if (!written.isNull())
+        after[field] = written;
 
-    QCOMPARE(leftOpen, 0);
-    QCOMPARE(shownTitle, title);
-    QVERIFY(parentless);
-    QCOMPARE(edit->text(), written);
-}
-
-void TestVoran::questionnaireFreshEachTime()
-{
-    MainWindow window;
-    window.show();
-    const auto press = [&window]() {
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButton_KELU")),
-                          Qt::LeftButton);
-    };
-    QCOMPARE(handleModalWidgets(press, [](QWidget *modal) { answerAndAccept(modal, {5}); }), 0);
-    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
-             QStringLiteral("90.00"));
-
-    int checkedAtOpen = -1;
-    handleModalWidgets(press, [&checkedAtOpen](QWidget *modal) {
-        checkedAtOpen = 0;
-        for (const QCheckBox *box : modal->findChildren<QCheckBox *>())
-            checkedAtOpen += box->isChecked();
-        modal->close();
-    });
-    QCOMPARE(checkedAtOpen, 0);
-    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineEdit_7"))->text(),
-             QStringLiteral("90.00"));
+    // The second press, closed at once, shows nothing of the first.
+    for (int press = 1; press <= 2; ++press) {
+        const QuestionnaireRun run = press == 1
+            ? pressQuestionnaire(&window, button, answers, Ending(ending),
+                                 QDialogButtonBox::StandardButton(which))
+            : pressQuestionnaire(&window, button, {}, Ending::EscapeKey);
+        QCOMPARE(run.shown, 1);
+        QCOMPARE(run.leftOpen, 0);
+        QVERIFY(run.ended);
+        QVERIFY(run.answered);
+        QCOMPARE(run.title, title);
+        QVERIFY(run.parentless);
+        QCOMPARE(run.checkedAtOpen, 0);
+        QCOMPARE(run.rows.size(), rowCount);
+        for (int row = 0; row < rowCount; ++row)
+            QCOMPARE(run.rows.at(row), QStringList({QString::number(row + 1), items.at(row)}));
+        QCOMPARE(fieldTexts(&window, fields), after);
+    }
 }
 
 void TestVoran::questionnaireScoreThenSimulation_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("options");
+    QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("rejected");
 
     // Scores outside the field's range are written all the same and named next.
-    QTest::newRow("body image 0") << "pushButton_BOD" << QList<int> {1} << 5;
-    QTest::newRow("body image 20") << "pushButton_BOD" << QList<int> {2} << -1;
+    QTest::newRow("body image 0") << "pushButton_BOD" << QVector<int>(20, 0) << 5;
+    QTest::newRow("body image 20") << "pushButton_BOD" << QVector<int>(20, 1) << -1;
     // Agreeing fully with the reverse-scored rows and not at all with the
     // others gives the least score, 26; the opposite gives 130.
     const QList<int> reversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
-    QList<int> least;
-    QList<int> most;
+    QVector<int> least;
+    QVector<int> most;
     for (int row = 1; row <= 26; ++row) {
-        least.append(reversed.contains(row) ? 5 : 1);
-        most.append(reversed.contains(row) ? 1 : 5);
+        least.append(reversed.contains(row) ? 4 : 0);
+        most.append(reversed.contains(row) ? 0 : 4);
     }
     QTest::newRow("alexithymia 26") << "pushButton_KELU" << least << 6;
     QTest::newRow("alexithymia 130") << "pushButton_KELU" << most << 6;
-    QTest::newRow("alexithymia 90") << "pushButton_KELU" << QList<int> {5} << -1;
-    QTest::newRow("alexithymia 78") << "pushButton_KELU" << QList<int> {3} << -1;
-    QTest::newRow("restrained 3") << "pushButton_RES" << QList<int> {3} << -1;
+    QTest::newRow("alexithymia 90") << "pushButton_KELU" << QVector<int>(26, 4) << -1;
+    QTest::newRow("alexithymia 78") << "pushButton_KELU" << QVector<int>(26, 2) << -1;
+    QTest::newRow("restrained 3") << "pushButton_RES" << QVector<int>(10, 2) << -1;
 }
 
 void TestVoran::questionnaireScoreThenSimulation()
 {
     QFETCH(QString, button);
-    QFETCH(QList<int>, options);
+    QFETCH(QVector<int>, answers);
     QFETCH(int, rejected);
 
     MainWindow window;
     window.show();
     QVERIFY(setFieldTexts(&window, fields, valid));
-    QCOMPARE(handleModalWidgets(
-                 [&window, &button]() {
-                     QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
-                 },
-                 [&options](QWidget *modal) { answerAndAccept(modal, options); }),
-             0);
+    const QuestionnaireRun questionnaire =
+        pressQuestionnaire(&window, button, answers, Ending::Button, QDialogButtonBox::Ok);
+    QVERIFY(questionnaire.answered);
+    QCOMPARE(questionnaire.leftOpen, 0);
     const SimulationRun run = simulate(&window);
     if (rejected < 0) {
         QCOMPARE(run.dialogs, 1);

@@ -20,14 +20,13 @@ void save(QWidget *widget, const QString &path)
 
 // Clicks the named button and takes the picture of the modal widget it opens.
 void grabModal(QWidget *window, const QString &button, const QString &path,
-               const QList<int> &answers = {})
+               const QVector<int> &answers = {})
 {
     auto *target = window->findChild<QAbstractButton *>(button);
     handleModalWidgets([target]() { target->click(); },
                        [&](QWidget *modal) {
                            // A few rows answered, as a person part of the way through.
-                           if (!answers.isEmpty())
-                               saved = answerQuestionnaire(modal, answers, answers.size()) && saved;
+                           saved = answerQuestionnaire(modal, answers) && saved;
                            QApplication::processEvents();
                            save(modal, path);
                            modal->close();
@@ -51,6 +50,6 @@ int main(int argc, char *argv[])
 
     grabModal(&window, QStringLiteral("btnSimulation"), out.filePath(QStringLiteral("result.png")));
     grabModal(&window, QStringLiteral("pushButton_MD"),
-              out.filePath(QStringLiteral("questionnaire.png")), {2, 4, 3, 1, 5});
+              out.filePath(QStringLiteral("questionnaire.png")), {1, 3, 2, 0, 4});
     return saved ? 0 : 1;
 }

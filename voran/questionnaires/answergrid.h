@@ -12,6 +12,9 @@
 class AnswerGrid
 {
 public:
+    // No boxes yet: a dialog fills its grid once its form is built.
+    AnswerGrid() = default;
+
     // The boxes of a form class, from a table of its members.
     template<typename Form, std::size_t Rows, std::size_t Options>
     AnswerGrid(const Form *form, QCheckBox *Form::*const (&table)[Rows][Options])

@@ -1,7 +1,6 @@
 #include "dialog.h"
 #include "ui_dialog.h"
 
-#include "answergrid.h"
 #include "questionitems.h"
 
 namespace {
@@ -23,10 +22,10 @@ Dialog::Dialog(QWidget *parent)
     , ui(new Ui::Dialog)
 {
     ui->setupUi(this);
+    answerGrid = AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
-    AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>)
-        .connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
+    answerGrid.connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
 
     type = RestrainedEating;
     fillList(itemText[RestrainedEating], QuestionItems::restrainedEating);
@@ -40,6 +39,13 @@ Dialog::~Dialog()
     delete ui;
 }
 
+// The parameter hides the member on purpose and must not be stored: the
+// member is only the code the constructor starts from, and stays 0. The
+// dialog keeps no subscale of its own. The labels and rows show it, an
+// unknown code leaves them as they were (a stored 7 would name a subscale
+// that is not shown), and score() adds every box whatever is shown. To quiet
+// -Wshadow, rename the parameter together with each use below; a use left
+// behind would read the member's 0 and show restrained eating for all three.
 void Dialog::setup(int type, const QString &title)
 {
     setWindowTitle(title);
@@ -67,9 +73,7 @@ void Dialog::setup(int type, const QString &title)
 
 int Dialog::score() const
 {
-    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>).score([this](int row, int option) {
-        return weight[row][option];
-    });
+    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
 }
 
 // Nothing depends on the answers while the dialog is open: OK and Cancel stay

@@ -1,6 +1,8 @@
 #ifndef DIALOG_H
 #define DIALOG_H
 
+#include "answergrid.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -36,6 +38,8 @@ private:
     int type;
     int weight[13][5] = {};
     Ui::Dialog *ui;
+    // The form's answer boxes, gathered once its widgets exist.
+    AnswerGrid answerGrid;
 };
 
 #endif // DIALOG_H

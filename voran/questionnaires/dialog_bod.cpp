@@ -1,8 +1,6 @@
 #include "dialog_bod.h"
 #include "ui_dialog_bod.h"
 
-#include "answergrid.h"
-
 namespace {
 
 constexpr int rowCount = 20;
@@ -27,6 +25,7 @@ Dialog_bod::Dialog_bod(QWidget *parent)
     , ui(new Ui::Dialog_bod)
 {
     ui->setupUi(this);
+    answerGrid = AnswerGrid(ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)
@@ -34,7 +33,7 @@ Dialog_bod::Dialog_bod(QWidget *parent)
     }
 
     // checkBox_11 already reaches the slot through its name.
-    AnswerGrid(ui, answerBoxes).connectClicks(rowCount, this, &Dialog_bod::on_checkBox_11_clicked);
+    answerGrid.connectClicks(rowCount, this, &Dialog_bod::on_checkBox_11_clicked);
 
     ui->buttonBox->setEnabled(isComplete());
 }
@@ -46,14 +45,12 @@ Dialog_bod::~Dialog_bod()
 
 int Dialog_bod::score() const
 {
-    return AnswerGrid(ui, answerBoxes).score([this](int row, int option) {
-        return weight[row][option];
-    });
+    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
 }
 
 bool Dialog_bod::isComplete() const
 {
-    return AnswerGrid(ui, answerBoxes).answered(rowCount);
+    return answerGrid.answered(rowCount);
 }
 
 void Dialog_bod::on_buttonBox_accepted() { }

@@ -1,6 +1,8 @@
 #ifndef DIALOG_BOD_H
 #define DIALOG_BOD_H
 
+#include "answergrid.h"
+
 #include <QDialog>
 
 namespace Ui {
@@ -27,6 +29,8 @@ private slots:
 private:
     int weight[20][4];
     Ui::Dialog_bod *ui;
+    // The form's answer boxes, gathered once its widgets exist.
+    AnswerGrid answerGrid;
 };
 
 #endif // DIALOG_BOD_H

@@ -1,8 +1,6 @@
 #include "dialog_kelu.h"
 #include "ui_dialog_kelu.h"
 
-#include "answergrid.h"
-
 namespace {
 
 constexpr int rowCount = 26;
@@ -32,6 +30,7 @@ Dialog_kelu::Dialog_kelu(QWidget *parent)
     , ui(new Ui::Dialog_kelu)
 {
     ui->setupUi(this);
+    answerGrid = AnswerGrid(ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)
@@ -43,7 +42,7 @@ Dialog_kelu::Dialog_kelu(QWidget *parent)
     }
 
     // checkBox_11 already reaches the slot through its name.
-    AnswerGrid(ui, answerBoxes).connectClicks(rowCount, this, &Dialog_kelu::on_checkBox_11_clicked);
+    answerGrid.connectClicks(rowCount, this, &Dialog_kelu::on_checkBox_11_clicked);
 
     ui->buttonBox->setEnabled(isComplete());
 }
@@ -55,14 +54,12 @@ Dialog_kelu::~Dialog_kelu()
 
 int Dialog_kelu::score() const
 {
-    return AnswerGrid(ui, answerBoxes).score([this](int row, int option) {
-        return weight[row][option];
-    });
+    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
 }
 
 bool Dialog_kelu::isComplete() const
 {
-    return AnswerGrid(ui, answerBoxes).answered(rowCount);
+    return answerGrid.answered(rowCount);
 }
 
 void Dialog_kelu::on_buttonBox_accepted() { }

@@ -1,6 +1,8 @@
 #ifndef DIALOG_KELU_H
 #define DIALOG_KELU_H
 
+#include "answergrid.h"
+
 #include <QDialog>
 
 namespace Ui {
@@ -28,6 +30,8 @@ private slots:
 private:
     int weight[26][5];
     Ui::Dialog_kelu *ui;
+    // The form's answer boxes, gathered once its widgets exist.
+    AnswerGrid answerGrid;
 };
 
 #endif // DIALOG_KELU_H

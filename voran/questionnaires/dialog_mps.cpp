@@ -1,7 +1,6 @@
 #include "dialog_mps.h"
 #include "ui_dialog_mps.h"
 
-#include "answergrid.h"
 #include "questionitems.h"
 
 #include <iterator>
@@ -22,6 +21,7 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     , ui(new Ui::Dialog_mps)
 {
     ui->setupUi(this);
+    answerGrid = AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>);
     type = ConcernOverMistakes;
 
     for (int row = 0; row < rowCount; ++row) {
@@ -33,8 +33,7 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     }
 
     // checkBox_11 is wired by name; every other box reaches the slot from here.
-    AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>)
-        .connectClicks(rowCount, this, &Dialog_mps::on_checkBox_11_clicked);
+    answerGrid.connectClicks(rowCount, this, &Dialog_mps::on_checkBox_11_clicked);
 
     setup(type, QString());
 }
@@ -67,15 +66,12 @@ void Dialog_mps::setup(int type, const QString &title)
 // Option k counts k points; no item is reverse-scored.
 int Dialog_mps::score() const
 {
-    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>).score([](int, int option) {
-        return option + 1;
-    });
+    return answerGrid.score([](int, int option) { return option + 1; });
 }
 
 bool Dialog_mps::isComplete() const
 {
-    return AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>)
-        .answered(type == ConcernOverMistakes ? rowCount : personalStandardsRows);
+    return answerGrid.answered(type == ConcernOverMistakes ? rowCount : personalStandardsRows);
 }
 
 void Dialog_mps::on_buttonBox_accepted() { }

@@ -1,6 +1,8 @@
 #ifndef DIALOG_MPS_H
 #define DIALOG_MPS_H
 
+#include "answergrid.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -35,6 +37,8 @@ private:
     QString itemText[2][13];
     int type;
     Ui::Dialog_mps *ui;
+    // The form's answer boxes, gathered once its widgets exist.
+    AnswerGrid answerGrid;
 };
 
 #endif // DIALOG_MPS_H
