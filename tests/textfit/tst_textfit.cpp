@@ -313,7 +313,6 @@ void TestTextFit::iconsAtScreenDensity()
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(globe);
     scaleToScreenDensity();
     QApplication application(argc, argv);
     if (!platformFonts())
