@@ -1,14 +1,12 @@
 #include "mainwindow.h"
 #include "programapplication.h"
+#include "programicon.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // Static initialisation registers the set already; this makes sure of it
-    // before the window asks for its icon.
-    Q_INIT_RESOURCE(globe);
-
+    registerProgramResources();
     scaleToScreenDensity();
     QApplication application(argc, argv);
     useDesignFonts();

@@ -20,7 +20,10 @@ double alexithymiaScore(const AlexithymiaScales &s)
     const double k4 = 2.0017 / (exp(-0.6804 * y4 + 1.0767) + 0.9442);
     const double k5 = 1.5023 / (exp(-4.6052 * y5 + 2.0904) + 2.33027);
 
-    // The product in the model's own order.
+    // The product in the model's own order and grouping, kept so that the
+    // result matches the model's to the last bit: rounded in any other order,
+    // the same factors can give another last digit. For the same reason the
+    // library is built with no multiply and add fused into one rounding.
     double c = k4 * k3;
     c = k2 * c;
     c = c * k1;

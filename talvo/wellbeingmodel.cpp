@@ -29,7 +29,10 @@ double subjectiveWellBeingScore(const WellBeingScales &s)
     const double w8 = 1.204 - 1.8035 * pow(1 - exp(-0.2598 * z8), 12.4193);
     const double w9 = 0.934 + 0.1523 * (1 - exp(-0.0000001 * pow(z9, 7.5438)));
 
-    // The product in the model's own order.
+    // The product in the model's own order and grouping, kept so that the
+    // result matches the model's to the last bit: rounded in any other order,
+    // the same factors can give another last digit. For the same reason the
+    // library is built with no multiply and add fused into one rounding.
     double p = w2 * w3;
     p = w5 * p;
     p = w6 * p;

@@ -11,7 +11,7 @@ seconds=${1:-60}
 targets=(fuzz_scorecheck fuzz_chartscale)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSCALEMODELS_FUZZ=ON -DSCALEMODELS_TESTS=OFF
+    -DSCALEMODELS_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 mkdir -p build-fuzz/findings

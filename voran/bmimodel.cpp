@@ -29,7 +29,10 @@ BmiRate bmiRate(const BmiScales &s)
     f[5] = 1 - 0.8465 * (1 - t[5]);
     f[6] = 1 - 2.1977 * t[6];
 
-    // The product in the model's own order.
+    // The product in the model's own order and grouping, kept so that the
+    // result matches the model's to the last bit: rounded in any other order,
+    // the same factors can give another last digit. For the same reason the
+    // library is built with no multiply and add fused into one rounding.
     r.rate = (f[1] * -f[0]) * f[2] * f[3] * f[4] * f[5];
     r.rate = r.rate * f[6];
     return r;

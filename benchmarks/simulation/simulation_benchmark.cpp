@@ -81,7 +81,6 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Q_INIT_RESOURCE(globe);
     // As the program sets itself up, so that the dialog is drawn in its fonts.
     scaleToScreenDensity();
     QApplication application(argc, argv);

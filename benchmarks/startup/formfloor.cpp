@@ -5,10 +5,10 @@
 // was laid out for: the cost of those fonts on one side, of the program's
 // window code on the other.
 #include "firstpaint.h"
+#include "programicon.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMainWindow>
 
 #ifdef STARTUP_FORM_FONTS
@@ -17,7 +17,6 @@
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(globe);
 #ifdef STARTUP_FORM_FONTS
     scaleToScreenDensity();
     QApplication application(argc, argv);
@@ -28,6 +27,6 @@ int main(int argc, char *argv[])
     QMainWindow window;
     Ui::MainWindow form;
     form.setupUi(&window);
-    window.setWindowIcon(QIcon(QStringLiteral(":/globe.jpg")));
+    window.setWindowIcon(programIcon());
     return runToFirstPaint(&window);
 }

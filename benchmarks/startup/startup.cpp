@@ -15,6 +15,7 @@
 #else
 #include "mainwindow.h"
 #include "programapplication.h"
+#include "programicon.h"
 #endif
 
 int main(int argc, char *argv[])
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     window.setCentralWidget(new QWidget(&window));
 #endif
 #else
-    Q_INIT_RESOURCE(globe);
+    registerProgramResources();
     scaleToScreenDensity();
     QApplication application(argc, argv);
     useDesignFonts();

@@ -20,7 +20,8 @@ const QStringList scaleNames = {QStringLiteral("Extraversion"), QStringLiteral("
                                 QStringLiteral("Autonomy"), QStringLiteral("Hostility")};
 
 // The worked example: score 67.813014.
-const QStringList valid = {"0", "0", "5", "80", "8"};
+const QStringList valid = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5"),
+                           QStringLiteral("80"), QStringLiteral("8")};
 
 QString check(int field)
 {
@@ -178,8 +179,9 @@ void TestKelu::infoText()
                         .arg(it.fragment().text().left(12)));
     }
     QCOMPARE(runs,
-             QStringList({"11 The total sc", "14b Toronto Alex", "11  (TAS-26, ra",
-                          "11i lexithymia, ", "11 or as person", "11i non-alexithy"}));
+             QStringList({QStringLiteral("11 The total sc"), QStringLiteral("14b Toronto Alex"),
+                          QStringLiteral("11  (TAS-26, ra"), QStringLiteral("11i lexithymia, "),
+                          QStringLiteral("11 or as person"), QStringLiteral("11i non-alexithy")}));
     QVERIFY(document->toPlainText().contains(
         QString::fromUtf8("total score of ≥74 points indicates alexithymia and ≤64 points")));
 }
@@ -188,8 +190,10 @@ void TestKelu::tabOrder()
 {
     MainWindow window;
     QCOMPARE(objectNames(::tabOrder(&window)),
-             QStringList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
-                          "lineEdit_4", "lineEdit_5", "btnClose"}));
+             QStringList({QStringLiteral("textEdit"), QStringLiteral("btnSimulation"),
+                          QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
+                          QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
+                          QStringLiteral("lineEdit_5"), QStringLiteral("btnClose")}));
 }
 
 void TestKelu::simulation_data()
@@ -205,22 +209,40 @@ void TestKelu::simulation_data()
     const int warn = QMessageBox::Warning;
     const int info = QMessageBox::Information;
 
-    QTest::newRow("worked example") << valid << done << result("68") << info << result("67.813014");
-    QTest::newRow("lower bounds") << QStringList {"-10", "-10", "1", "40", "1"} << done
-                                  << result("41") << info << result("40.791959");
-    QTest::newRow("upper bounds") << QStringList {"10", "10", "9", "120", "16"} << done
-                                  << result("62") << info << result("61.543518");
-    QTest::newRow("highest") << QStringList {"-10", "10", "1", "120", "16"} << done << result("84")
-                             << info << result("84.278898");
-    QTest::newRow("lowest") << QStringList {"10", "-10", "9", "40", "1"} << done << result("35")
-                            << info << result("35.021417");
+    QTest::newRow("worked example") << valid << done << result(QStringLiteral("68")) << info
+                                    << result(QStringLiteral("67.813014"));
+    QTest::newRow("lower bounds") << QStringList {QStringLiteral("-10"), QStringLiteral("-10"),
+                                                  QStringLiteral("1"), QStringLiteral("40"),
+                                                  QStringLiteral("1")}
+                                  << done << result(QStringLiteral("41")) << info
+                                  << result(QStringLiteral("40.791959"));
+    QTest::newRow("upper bounds") << QStringList {QStringLiteral("10"), QStringLiteral("10"),
+                                                  QStringLiteral("9"), QStringLiteral("120"),
+                                                  QStringLiteral("16")}
+                                  << done << result(QStringLiteral("62")) << info
+                                  << result(QStringLiteral("61.543518"));
+    QTest::newRow("highest") << QStringList {QStringLiteral("-10"), QStringLiteral("10"),
+                                             QStringLiteral("1"), QStringLiteral("120"),
+                                             QStringLiteral("16")}
+                             << done << result(QStringLiteral("84")) << info
+                             << result(QStringLiteral("84.278898"));
+    QTest::newRow("lowest") << QStringList {QStringLiteral("10"), QStringLiteral("-10"),
+                                            QStringLiteral("9"), QStringLiteral("40"),
+                                            QStringLiteral("1")}
+                            << done << result(QStringLiteral("35")) << info
+                            << result(QStringLiteral("35.021417"));
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn << QString();
     QTest::newRow("first failure only")
-        << QStringList {"", "0", "5", "200", "8"} << warning << check(0) << warn << QString();
+        << QStringList {QString(), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("200"),
+                        QStringLiteral("8")}
+        << warning << check(0) << warn << QString();
 
-    const QStringList bad[] = {{"-10.5", "", "NaN", "0x10", "16.5"},
-                               {"nan", "5 5", "inf", "1e400", "-inf"},
-                               {"x", "2,5", "   ", "39.999", "0"}};
+    const QStringList bad[] = {{QStringLiteral("-10.5"), QString(), QStringLiteral("NaN"),
+                                QStringLiteral("0x10"), QStringLiteral("16.5")},
+                               {QStringLiteral("nan"), QStringLiteral("5 5"), QStringLiteral("inf"),
+                                QStringLiteral("1e400"), QStringLiteral("-inf")},
+                               {QStringLiteral("x"), QStringLiteral("2,5"), QStringLiteral("   "),
+                                QStringLiteral("39.999"), QStringLiteral("0")}};
     for (const QStringList &kinds : bad) {
         for (int field = 0; field < fields.size(); ++field) {
             QStringList texts = valid;
@@ -267,16 +289,20 @@ void TestKelu::simulationIgnoresDesktopLocale()
 {
     const DesktopLocale french(QLocale(QLocale::French, QLocale::France));
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, {"0.0", "0", "5", "80", "8"}));
+    QVERIFY(setFieldTexts(&window, fields,
+                          {QStringLiteral("0.0"), QStringLiteral("0"), QStringLiteral("5"),
+                           QStringLiteral("80"), QStringLiteral("8")}));
     const LogRecorder recorder;
     const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    QVERIFY(setFieldTexts(&window, fields, {"0,5", "0", "5", "80", "8"}));
+    QVERIFY(setFieldTexts(&window, fields,
+                          {QStringLiteral("0,5"), QStringLiteral("0"), QStringLiteral("5"),
+                           QStringLiteral("80"), QStringLiteral("8")}));
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(accepted.informativeText, result("68"));
+    QCOMPARE(accepted.informativeText, result(QStringLiteral("68")));
     QCOMPARE(rejected.informativeText, check(0));
     QCOMPARE(logged.size(), 1);
-    QCOMPARE(logged.at(0).text, result("67.813014"));
+    QCOMPARE(logged.at(0).text, result(QStringLiteral("67.813014")));
 }
 
 void TestKelu::closeEndsEventLoop_data()

@@ -374,8 +374,9 @@ void TestSingleScale::rowForm_data()
                                 "_15", "_13", "_22", "_19", "_21", "_20"};
     for (int r = 1; r <= 20; ++r) {
         const QString suffix = QString::fromLatin1(bodLayouts[r - 1]);
-        QTest::addRow("bod row %d", r) << "bod" << r << "horizontalLayout" + suffix
-                                       << "ql0" + suffix << QStringLiteral("gridLayout_%1").arg(r);
+        QTest::addRow("bod row %d", r)
+            << "bod" << r << QStringLiteral("horizontalLayout") + suffix
+            << QStringLiteral("ql0") + suffix << QStringLiteral("gridLayout_%1").arg(r);
     }
 
     const char *keluNames[][3] = {
@@ -389,8 +390,9 @@ void TestSingleScale::rowForm_data()
     for (int r = 1; r <= 26; ++r) {
         const auto &n = keluNames[r - 1];
         QTest::addRow("kelu row %d", r)
-            << "kelu" << r << "horizontalLayout" + QString::fromLatin1(n[0])
-            << "ql0" + QString::fromLatin1(n[1]) << "gridLayout" + QString::fromLatin1(n[2]);
+            << "kelu" << r << QStringLiteral("horizontalLayout") + QString::fromLatin1(n[0])
+            << QStringLiteral("ql0") + QString::fromLatin1(n[1])
+            << QStringLiteral("gridLayout") + QString::fromLatin1(n[2]);
     }
 }
 
@@ -452,18 +454,21 @@ void TestSingleScale::header_data()
         << "bod"
         << "How good is your body image?"
         << "Instructions: For each item, please select the option that best reflects your opinion."
-        << 73 << QStringList {"label=\u2116",         "label_3=Questions", "label_2=Never",
-                              "label_5=Occasionally", "label_7=Often",     "label_6=Always"};
+        << 73
+        << QStringList {QStringLiteral("label=\u2116"),  QStringLiteral("label_3=Questions"),
+                        QStringLiteral("label_2=Never"), QStringLiteral("label_5=Occasionally"),
+                        QStringLiteral("label_7=Often"), QStringLiteral("label_6=Always")};
     QTest::newRow("alexithymia") << "kelu"
                                  << "Toronto Alexithymia Scale (TAS-26)"
                                  << "Instructions: " << 93
-                                 << QStringList {"label=\u2116",
-                                                 "label_3=Questions",
-                                                 "label_2=Strongly disagree",
-                                                 "label_5=Moderately disagree",
-                                                 "label_7=Neither disagree or agree",
-                                                 "label_6=Moderately agree",
-                                                 "label_8=Strongly agree"};
+                                 << QStringList {
+                                        QStringLiteral("label=\u2116"),
+                                        QStringLiteral("label_3=Questions"),
+                                        QStringLiteral("label_2=Strongly disagree"),
+                                        QStringLiteral("label_5=Moderately disagree"),
+                                        QStringLiteral("label_7=Neither disagree or agree"),
+                                        QStringLiteral("label_6=Moderately agree"),
+                                        QStringLiteral("label_8=Strongly agree")};
 }
 
 void TestSingleScale::header()

@@ -88,7 +88,8 @@ void TestPrograms::showsWindowAndCloses()
     // defines no allocation functions, so the runtime's check may be skipped.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+                       asan + QLatin1String(asan.isEmpty() ? "" : ":") +
+                           QLatin1String("verify_asan_link_order=0"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // voran is started where its run script starts it, beside its icon files.
@@ -103,8 +104,8 @@ void TestPrograms::showsWindowAndCloses()
         process.kill();
         process.waitForFinished(10000);
     }
-    const QStringList shown =
-        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList shown = QString::fromUtf8(process.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(shown, QStringList({QStringLiteral("window: ") + titles.value(name)}));
     QVERIFY2(finished, "still running after its window was closed");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

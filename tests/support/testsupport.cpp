@@ -316,7 +316,8 @@ QStringList voranFields()
 
 QStringList voranExample()
 {
-    return {"3", "3", "3", "20", "30", "20", "60", "35"};
+    return {QStringLiteral("3"),  QStringLiteral("3"),  QStringLiteral("3"),  QStringLiteral("20"),
+            QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("60"), QStringLiteral("35")};
 }
 
 bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)

@@ -32,7 +32,9 @@ const QStringList scaleNames = {
 };
 
 // The worked example: every field valid, score 46.2858.
-const QStringList valid = {"9", "45", "72", "21", "39", "5", "28", "70", "0"};
+const QStringList valid = {QStringLiteral("9"),  QStringLiteral("45"), QStringLiteral("72"),
+                           QStringLiteral("21"), QStringLiteral("39"), QStringLiteral("5"),
+                           QStringLiteral("28"), QStringLiteral("70"), QStringLiteral("0")};
 
 QString check(int field)
 {
@@ -137,8 +139,10 @@ void TestTalvo::layout_data()
         {"label_7", "lineEdit_9", "8"},
     };
     for (const auto &row : rows) {
-        QTest::newRow(row[0]) << row[0] << QStringLiteral("gridLayout(%1,0)").arg(row[2]);
-        QTest::newRow(row[1]) << row[1] << QStringLiteral("gridLayout(%1,1)").arg(row[2]);
+        QTest::newRow(row[0]) << row[0]
+                              << QStringLiteral("gridLayout(%1,0)").arg(QLatin1String(row[2]));
+        QTest::newRow(row[1]) << row[1]
+                              << QStringLiteral("gridLayout(%1,1)").arg(QLatin1String(row[2]));
     }
     QTest::newRow("btnSimulation") << "btnSimulation"
                                    << "horizontalLayout_2[0] in gridLayout(9,0) span 1x2";
@@ -176,9 +180,12 @@ void TestTalvo::tabOrder()
 {
     MainWindow window;
     QCOMPARE(objectNames(::tabOrder(&window)),
-             QStringList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
-                          "lineEdit_4", "lineEdit_5", "lineEdit_8", "lineEdit_7", "lineEdit_6",
-                          "lineEdit_9", "btnClose"}));
+             QStringList({QStringLiteral("textEdit"), QStringLiteral("btnSimulation"),
+                          QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
+                          QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
+                          QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_8"),
+                          QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_6"),
+                          QStringLiteral("lineEdit_9"), QStringLiteral("btnClose")}));
 }
 
 void TestTalvo::simulation_data()
@@ -193,27 +200,54 @@ void TestTalvo::simulation_data()
     const int warn = QMessageBox::Warning;
     const int info = QMessageBox::Information;
 
-    QTest::newRow("worked example") << valid << done << result("46") << info;
-    QTest::newRow("lower bounds") << QStringList {"1", "10", "25", "7", "13", "1", "1", "30", "-10"}
-                                  << done << result("20") << info;
-    QTest::newRow("upper bounds") << QStringList {"17", "80", "120", "35", "65",
-                                                  "9",  "55", "110", "10"}
-                                  << done << result("27") << info;
-    QTest::newRow("rounds up") << QStringList {"10", "50", "60", "20", "40", "5", "20", "60", "0"}
-                               << done << result("50") << info;
+    QTest::newRow("worked example") << valid << done << result(QStringLiteral("46")) << info;
+    QTest::newRow("lower bounds") << QStringList {QStringLiteral("1"),  QStringLiteral("10"),
+                                                  QStringLiteral("25"), QStringLiteral("7"),
+                                                  QStringLiteral("13"), QStringLiteral("1"),
+                                                  QStringLiteral("1"),  QStringLiteral("30"),
+                                                  QStringLiteral("-10")}
+                                  << done << result(QStringLiteral("20")) << info;
+    QTest::newRow("upper bounds") << QStringList {QStringLiteral("17"),  QStringLiteral("80"),
+                                                  QStringLiteral("120"), QStringLiteral("35"),
+                                                  QStringLiteral("65"),  QStringLiteral("9"),
+                                                  QStringLiteral("55"),  QStringLiteral("110"),
+                                                  QStringLiteral("10")}
+                                  << done << result(QStringLiteral("27")) << info;
+    QTest::newRow("rounds up") << QStringList {QStringLiteral("10"), QStringLiteral("50"),
+                                               QStringLiteral("60"), QStringLiteral("20"),
+                                               QStringLiteral("40"), QStringLiteral("5"),
+                                               QStringLiteral("20"), QStringLiteral("60"),
+                                               QStringLiteral("0")}
+                               << done << result(QStringLiteral("50")) << info;
     QTest::newRow("above the info range")
-        << QStringList {"8", "80", "25", "7", "39", "7", "1", "30", "10"} << done << result("92")
-        << info;
+        << QStringList {QStringLiteral("8"), QStringLiteral("80"), QStringLiteral("25"),
+                        QStringLiteral("7"), QStringLiteral("39"), QStringLiteral("7"),
+                        QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("10")}
+        << done << result(QStringLiteral("92")) << info;
     // The score 54.6470, rounded.
-    QTest::newRow("fraction") << QStringList {"9", "45", "30.5", "21", "39", "5", "28", "70", "0"}
-                              << done << result("55") << info;
+    QTest::newRow("fraction") << QStringList {QStringLiteral("9"),    QStringLiteral("45"),
+                                              QStringLiteral("30.5"), QStringLiteral("21"),
+                                              QStringLiteral("39"),   QStringLiteral("5"),
+                                              QStringLiteral("28"),   QStringLiteral("70"),
+                                              QStringLiteral("0")}
+                              << done << result(QStringLiteral("55")) << info;
     QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
-    QTest::newRow("first failure only")
-        << QStringList {"", "45", "200", "21", "39", "5", "28", "70", "0"} << warning << check(0)
-        << warn;
+    QTest::newRow("first failure only") << QStringList {QString(),
+                                                        QStringLiteral("45"),
+                                                        QStringLiteral("200"),
+                                                        QStringLiteral("21"),
+                                                        QStringLiteral("39"),
+                                                        QStringLiteral("5"),
+                                                        QStringLiteral("28"),
+                                                        QStringLiteral("70"),
+                                                        QStringLiteral("0")}
+                                        << warning << check(0) << warn;
 
     // One bad text per field, each kind of bad input once.
-    const QStringList bad = {"17.5", "   ", "abc", "2,5", "nan", "inf", "1e400", "0x10", "-10.5"};
+    const QStringList bad = {
+        QStringLiteral("17.5"),  QStringLiteral("   "),  QStringLiteral("abc"),
+        QStringLiteral("2,5"),   QStringLiteral("nan"),  QStringLiteral("inf"),
+        QStringLiteral("1e400"), QStringLiteral("0x10"), QStringLiteral("-10.5")};
     for (int field = 0; field < fields.size(); ++field) {
         QStringList texts = valid;
         texts[field] = bad.at(field);
@@ -257,7 +291,7 @@ void TestTalvo::simulationIgnoresDesktopLocale()
     QVERIFY(setFieldTexts(&window, fields, texts));
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(accepted.informativeText, result("46"));
+    QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));
     QCOMPARE(rejected.informativeText, check(2));
 }
 

@@ -1,19 +1,12 @@
 // Every window and dialog of one program at its initial size, as the program
 // shows it: every visible label, check box and button shows its whole text,
 // but for the texts listed below, which the forms' own geometry cuts off even
-// in the fonts the forms were laid out for. Built once per program.
-#include "mainwindow.h"
+// in the fonts the forms were laid out for. Built once per program, with the
+// program's windows.
 #include "programapplication.h"
-#include "textfit.h"
-
-#ifdef TEXTFIT_VORAN
-#include "dialog.h"
-#include "dialog_bod.h"
-#include "dialog_kelu.h"
-#include "dialog_mps.h"
-#include "graph.h"
 #include "questionitems.h"
-#endif
+#include "textfit.h"
+#include "textfitwindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,55 +20,13 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace {
 
-using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
-
-struct WindowCase
-{
-    const char *name;
-    WindowFactory make;
-};
-
-template<typename Questionnaire>
-WindowFactory questionnaire(int type)
-{
-    return [type]() {
-        auto dialog = std::make_unique<Questionnaire>(nullptr);
-        dialog->setup(type, QStringLiteral("Calculating the score"));
-        return dialog;
-    };
-}
-
-const QList<WindowCase> &windowCases()
-{
-    static const QList<WindowCase> cases = {
-        {TEXTFIT_PROGRAM, []() { return std::make_unique<MainWindow>(); }},
-#ifdef TEXTFIT_VORAN
-        {"graph",
-         []() {
-             auto dialog = std::make_unique<graph>(nullptr);
-             double months[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
-             dialog->prepareview(months);
-             return dialog;
-         }},
-        {"Dialog 0", questionnaire<Dialog>(Dialog::RestrainedEating)},
-        {"Dialog 1", questionnaire<Dialog>(Dialog::EmotionalEating)},
-        {"Dialog 2", questionnaire<Dialog>(Dialog::ExternalEating)},
-        {"Dialog_mps 0", questionnaire<Dialog_mps>(Dialog_mps::ConcernOverMistakes)},
-        {"Dialog_mps 1", questionnaire<Dialog_mps>(Dialog_mps::PersonalStandards)},
-        {"Dialog_bod", []() { return std::make_unique<Dialog_bod>(nullptr); }},
-        {"Dialog_kelu", []() { return std::make_unique<Dialog_kelu>(nullptr); }},
-#endif
-    };
-    return cases;
-}
-
 // The texts that the forms' geometry cuts off in the design family too, with
-// the pixels they need and have at 96 DPI.
+// the pixels they need and have at 96 DPI. Where a text needs another number
+// under another font hinting, the largest is listed.
 struct KnownCut
 {
     const char *window;
@@ -85,12 +36,13 @@ struct KnownCut
 };
 
 const KnownCut knownCuts[] = {
-    // The concern over mistakes label, in a column of 624.
+    // The concern over mistakes label, in a column of 624. At full hinting on
+    // a screen of 96 DPI it needs 619 and fits.
     {"talvo", "label_5", 626, 624},
     // The "Sometimes" header, 80 wide, under each subscale.
-    {"Dialog 0", "label_7", 81, 80},
-    {"Dialog 1", "label_7", 81, 80},
-    {"Dialog 2", "label_7", 81, 80},
+    {"Dialog RestrainedEating", "label_7", 81, 80},
+    {"Dialog EmotionalEating", "label_7", 81, 80},
+    {"Dialog ExternalEating", "label_7", 81, 80},
     // The "Occasionally" header, 86 wide.
     {"Dialog_bod", "label_5", 87, 86},
 };
@@ -106,7 +58,6 @@ bool platformFonts()
 
 bool isOwnItemText(const QString &text)
 {
-#ifdef TEXTFIT_VORAN
     static const QSet<QString> items = [] {
         QSet<QString> out;
         const auto add = [&out](const auto &list) {
@@ -123,10 +74,6 @@ bool isOwnItemText(const QString &text)
         return out;
     }();
     return items.contains(text);
-#else
-    Q_UNUSED(text)
-    return false;
-#endif
 }
 
 QString describe(const TextFit &fit)
@@ -269,34 +216,42 @@ void TestTextFit::textsFit()
                 return qstrcmp(cut.window, windowCase.name) == 0 &&
                     fit.name == QLatin1String(cut.name);
             });
-        // A listed text that now needs more room, or gets less, is a new cut.
-        if (known == std::end(knownCuts) || fit.needed != known->needed ||
-            fit.available != known->available)
+        if (known == std::end(knownCuts)) {
             unexpected.append(describe(fit));
-        else
-            listed.removeOne(fit.name);
+            continue;
+        }
+        listed.removeOne(fit.name);
+        // A listed text that now needs more room, or gets less, is cut further.
+        if (fit.needed > known->needed || fit.available < known->available)
+            unexpected.append(QStringLiteral("%1, listed as needing %2, having %3")
+                                  .arg(describe(fit))
+                                  .arg(known->needed)
+                                  .arg(known->available));
     }
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
-    QVERIFY2(listed.isEmpty(),
-             qPrintable(QStringLiteral("listed as cut off, shown whole now: %1")
-                            .arg(listed.join(QStringLiteral(", ")))));
+    // Nothing a user sees got worse: under another font hinting a listed text
+    // may fit. Reported, to be taken off the list once it fits everywhere.
+    if (!listed.isEmpty())
+        qInfo("listed as cut off, shown whole now: %s",
+              qPrintable(listed.join(QStringLiteral(", "))));
 }
 
 // The window icon and voran's questionnaire buttons draw their pictures at the
 // screen's density, not enlarged from a picture of standard density.
 void TestTextFit::iconsAtScreenDensity()
 {
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWindow *screenWindow = window.windowHandle();
+    // The program's main window.
+    const std::unique_ptr<QWidget> window = windowCases().first().make();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWindow *screenWindow = window->windowHandle();
     const qreal density = screenWindow->devicePixelRatio();
 
-    const int small = window.style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const QPixmap icon = window.windowIcon().pixmap(screenWindow, QSize(small, small));
+    const int small = window->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QPixmap icon = window->windowIcon().pixmap(screenWindow, QSize(small, small));
     QCOMPARE(icon.devicePixelRatio(), density);
 
-    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
     int pictures = 0;
     for (const QPushButton *button : buttons) {
         if (!button->objectName().startsWith(QLatin1String("pushButton_")))
@@ -306,14 +261,11 @@ void TestTextFit::iconsAtScreenDensity()
         const QPixmap picture = button->icon().pixmap(screenWindow, button->iconSize());
         QCOMPARE(picture.devicePixelRatio(), density);
     }
-#ifdef TEXTFIT_VORAN
-    QCOMPARE(pictures, 7);
-#endif
+    QCOMPARE(pictures, pictureButtons);
 }
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(globe);
     scaleToScreenDensity();
     QApplication application(argc, argv);
     if (!platformFonts())

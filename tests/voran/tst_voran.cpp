@@ -300,10 +300,13 @@ void TestVoran::layout()
 void TestVoran::tabOrder()
 {
     MainWindow window;
-    QCOMPARE(
-        objectNames(::tabOrder(&window)),
-        QStringList({"textEdit", "lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5",
-                     "lineEdit_6", "lineEdit_7", "lineEdit_8", "btnSimulation", "btnClose"}));
+    QCOMPARE(objectNames(::tabOrder(&window)),
+             QStringList({QStringLiteral("textEdit"), QStringLiteral("lineEdit"),
+                          QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
+                          QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"),
+                          QStringLiteral("lineEdit_6"), QStringLiteral("lineEdit_7"),
+                          QStringLiteral("lineEdit_8"), QStringLiteral("btnSimulation"),
+                          QStringLiteral("btnClose")}));
 }
 
 void TestVoran::iconFiles()
@@ -366,8 +369,17 @@ void TestVoran::simulation_data()
     // that is no number in the C locale.
     const double lower[] = {1, 1, 1, 7, 13, 1, 30, 15};
     const double upper[] = {5, 5, 5, 35, 65, 55, 110, 67};
-    const QStringList kinds = {"",    "   ",  "abc",   "2,5",  "nan", "NaN",
-                               "inf", "-inf", "1e400", "0x10", "5 5"};
+    const QStringList kinds = {QString(),
+                               QStringLiteral("   "),
+                               QStringLiteral("abc"),
+                               QStringLiteral("2,5"),
+                               QStringLiteral("nan"),
+                               QStringLiteral("NaN"),
+                               QStringLiteral("inf"),
+                               QStringLiteral("-inf"),
+                               QStringLiteral("1e400"),
+                               QStringLiteral("0x10"),
+                               QStringLiteral("5 5")};
     for (int field = 0; field < fields.size(); ++field) {
         QStringList bad = kinds;
         bad << QString::number(lower[field] - 0.01) << QString::number(upper[field] + 0.01);
@@ -378,10 +390,20 @@ void TestVoran::simulation_data()
                 << texts << field;
         }
     }
-    QTest::newRow("lower bounds") << QStringList {"1", "1", "1", "7", "13", "1", "30", "15"} << -1;
-    QTest::newRow("upper bounds") << QStringList {"5", "5", "5", "35", "65", "55", "110", "67"}
+    QTest::newRow("lower bounds") << QStringList {QStringLiteral("1"),  QStringLiteral("1"),
+                                                  QStringLiteral("1"),  QStringLiteral("7"),
+                                                  QStringLiteral("13"), QStringLiteral("1"),
+                                                  QStringLiteral("30"), QStringLiteral("15")}
                                   << -1;
-    QTest::newRow("fractions") << QStringList {"2.5", "2", "3.2", "25", "40", "10", "50", "30"}
+    QTest::newRow("upper bounds") << QStringList {QStringLiteral("5"),   QStringLiteral("5"),
+                                                  QStringLiteral("5"),   QStringLiteral("35"),
+                                                  QStringLiteral("65"),  QStringLiteral("55"),
+                                                  QStringLiteral("110"), QStringLiteral("67")}
+                                  << -1;
+    QTest::newRow("fractions") << QStringList {QStringLiteral("2.5"), QStringLiteral("2"),
+                                               QStringLiteral("3.2"), QStringLiteral("25"),
+                                               QStringLiteral("40"),  QStringLiteral("10"),
+                                               QStringLiteral("50"),  QStringLiteral("30")}
                                << -1;
 }
 
