@@ -115,6 +115,7 @@ private slots:
     void checkOrder();
     void validSimulationOpensResult_data();
     void validSimulationOpensResult();
+    void resultInFullPrecision();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -424,6 +425,24 @@ void TestVoran::validSimulationOpensResult()
     // The window is usable again with its fields as they were.
     QCOMPARE(fieldTexts(&window, fields), texts);
     QCOMPARE(simulate(&window).dialogs, 1);
+}
+
+void TestVoran::resultInFullPrecision()
+{
+    // The dialog gets the course as computed, not rounded to the four
+    // decimals of the worked figures: these are worked from the formulas to
+    // ten decimals.
+    const double months[] = {29.1626530979, 28.3486778569, 27.5574219375,
+                             26.7882512079, 26.0405492358, 25.3137167947};
+    MainWindow window;
+    QVERIFY(setFieldTexts(&window, fields, valid));
+    const SimulationRun run = simulate(&window);
+    QCOMPARE(run.months.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(qAbs(run.months.at(i) - months[i]) < 1e-9,
+                 qPrintable(
+                     QStringLiteral("month %1: %2").arg(i + 1).arg(run.months.at(i), 0, 'f', 12)));
+    }
 }
 
 void TestVoran::simulationIgnoresDesktopLocale()
