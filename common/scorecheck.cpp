@@ -15,11 +15,16 @@ bool parseScore(const QString &text, double lower, double upper, double *value)
     return ok && std::isfinite(number) && number >= lower && number <= upper;
 }
 
-void prepareRangeWarning(QMessageBox *box)
+void prepareWarningBox(QMessageBox *box)
 {
     QFont font = box->font();
     font.setPointSize(14);
     box->setFont(font);
     box->setIcon(QMessageBox::Warning);
+}
+
+void prepareRangeWarning(QMessageBox *box)
+{
+    prepareWarningBox(box);
     box->setText(QStringLiteral("The value out of range!"));
 }

@@ -15,7 +15,12 @@ class QMessageBox;
 bool parseScore(const QString &text, double lower, double upper, double *value);
 
 // Readies the box that names a rejected field: the box's own font at 14
-// points, the Warning icon and the text "The value out of range!".
+// points and the Warning icon. The text is the caller's, set once the field
+// is known.
+void prepareWarningBox(QMessageBox *box);
+
+// The same box with the text "The value out of range!", for the programs
+// that name the field in the informative text.
 void prepareRangeWarning(QMessageBox *box);
 
 // One field of a program's check table: the line edit in the form, its

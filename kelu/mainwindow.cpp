@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include <iterator>
+
 namespace {
 
 // The five fields in check order, each with its range and the text naming it.
@@ -41,6 +43,7 @@ void MainWindow::on_btnSimulation_clicked()
     double MainWindow::*const members[] = {&MainWindow::extraversion, &MainWindow::neuroticism,
                                            &MainWindow::locusOfControl, &MainWindow::autonomy,
                                            &MainWindow::hostility};
+    static_assert(std::size(members) == std::size(scoreRows), "one member for each field");
     const int rejected =
         firstRejectedScore(*ui, scoreRows, [&](int i, double v) { this->*members[i] = v; });
     if (rejected >= 0) {

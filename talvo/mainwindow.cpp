@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include <iterator>
+
 namespace {
 
 // The nine fields in check order, each with its range and the text naming it.
@@ -43,7 +45,7 @@ void MainWindow::on_btnSimulation_clicked()
     QMessageBox box;
     prepareRangeWarning(&box);
 
-    double f[9];
+    double f[std::size(scoreRows)];
     const int rejected = firstRejectedScore(*ui, scoreRows, [&f](int i, double v) { f[i] = v; });
     if (rejected >= 0) {
         box.setInformativeText(QString::fromUtf8(scoreRows[rejected].message));

@@ -12,6 +12,8 @@
 
 #include <QMessageBox>
 
+#include <iterator>
+
 namespace {
 
 // The eight fields in check order, each with its range and the text naming it.
@@ -60,9 +62,9 @@ MainWindow::~MainWindow()
 void MainWindow::on_btnSimulation_clicked()
 {
     QMessageBox box;
-    prepareRangeWarning(&box);
+    prepareWarningBox(&box);
 
-    double score[8];
+    double score[std::size(scoreRows)];
     const int rejected =
         firstRejectedScore(*ui, scoreRows, [&score](int i, double v) { score[i] = v; });
     if (rejected >= 0) {

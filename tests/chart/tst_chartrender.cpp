@@ -6,6 +6,7 @@
 #include "chartxysetting.h"
 
 #include "recordingdevice.h"
+#include "testsupport.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -289,13 +290,8 @@ void TestChartRender::labels()
             QVERIFY(text.baseline.y() > top && text.baseline.y() <= top + pixelSize + 2);
         }
     }
-    QCOMPARE(xTexts,
-             QStringList({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
-                          QStringLiteral("6")}));
-    QCOMPARE(yTexts,
-             QStringList({QStringLiteral("29.6"), QStringLiteral("30.4"), QStringLiteral("31.2"),
-                          QStringLiteral("32"), QStringLiteral("32.8"), QStringLiteral("33.6"),
-                          QStringLiteral("34.4"), QStringLiteral("35.2")}));
+    QCOMPARE(xTexts, textList({"0", "2", "4", "6"}));
+    QCOMPARE(yTexts, textList({"29.6", "30.4", "31.2", "32", "32.8", "33.6", "34.4", "35.2"}));
 }
 
 void TestChartRender::series()

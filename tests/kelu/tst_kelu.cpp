@@ -11,33 +11,33 @@
 
 namespace {
 
-const QStringList fields = {QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
-                            QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
-                            QStringLiteral("lineEdit_5")};
+// The five fields in check order, each with its range and the informative
+// text that names it.
+const QList<ScoreField> scoreFields = {
+    {"lineEdit", -10, 10, "Check the score on “Extraversion” scale."},
+    {"lineEdit_2", -10, 10, "Check the score on “Neuroticism” scale."},
+    {"lineEdit_3", 1, 9, "Check the score on “General locus of control” scale."},
+    {"lineEdit_4", 40, 120, "Check the score on “Autonomy” scale."},
+    {"lineEdit_5", 1, 16, "Check the score on “Hostility” scale."},
+};
 
-const QStringList scaleNames = {QStringLiteral("Extraversion"), QStringLiteral("Neuroticism"),
-                                QStringLiteral("General locus of control"),
-                                QStringLiteral("Autonomy"), QStringLiteral("Hostility")};
+const QStringList fields = fieldNames(scoreFields);
+const QStringList checks = fieldMessages(scoreFields);
 
 // The worked example: score 67.813014.
-const QStringList valid = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5"),
-                           QStringLiteral("80"), QStringLiteral("8")};
-
-QString check(int field)
-{
-    return QString::fromUtf8("Check the score on “%1” scale.").arg(scaleNames.at(field));
-}
+const QStringList valid = textList({"0", "0", "5", "80", "8"});
 
 QString result(const QString &score)
 {
     return QStringLiteral("A person's alexithymia score is %1").arg(score);
 }
 
-// Warnings written while a test runs, and whether a modal box was open then.
+// Warnings written while a test runs, and how many message boxes the test
+// had answered when each came.
 struct LoggedLine
 {
     QString text;
-    bool boxOpen;
+    int answeredBefore;
 };
 QList<LoggedLine> logged;
 
@@ -45,7 +45,7 @@ void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     // The offscreen platform warns about window hints; that is not the program's log.
     if (type == QtWarningMsg && !message.contains(QLatin1String("propagateSizeHints")))
-        logged.append({message, QApplication::activeModalWidget() != nullptr});
+        logged.append({message, answeredMessageBoxes()});
 }
 
 // Records the warnings written while it lives in logged.
@@ -64,6 +64,49 @@ private:
     const QtMessageHandler previous;
 };
 
+// Presses "Simulation" with texts in the fields. The box names the field at
+// rejected and nothing is logged or, when rejected is -1, the box shows the
+// result and one line logs it once the box has been answered; the score
+// shown and logged when they are given, else any. The fields keep their
+// texts either way.
+void verifyPress(const QStringList &texts, int rejected, const QString &shown = QString(),
+                 const QString &log = QString())
+{
+    MainWindow window;
+    QVERIFY(setFieldTexts(&window, fields, texts));
+    const QStringList before = fieldTexts(&window, fields);
+    const int answered = answeredMessageBoxes();
+    BoxSnapshot box;
+    {
+        const LogRecorder recorder;
+        box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    }
+
+    VERIFY_OK_BOX(box);
+    if (rejected >= 0) {
+        QCOMPARE(box.text, QStringLiteral("The value out of range!"));
+        QCOMPARE(box.informativeText, checks.at(rejected));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(logged.size(), 0);
+    } else {
+        QCOMPARE(box.text, QStringLiteral("The end of of simulation"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(logged.size(), 1);
+        if (shown.isNull()) {
+            QVERIFY2(box.informativeText.startsWith(result(QString())),
+                     qPrintable(box.informativeText));
+            QVERIFY2(logged.at(0).text.startsWith(result(QString())),
+                     qPrintable(logged.at(0).text));
+        } else {
+            QCOMPARE(box.informativeText, result(shown));
+            QCOMPARE(logged.at(0).text, result(log));
+        }
+        QVERIFY2(logged.at(0).answeredBefore == answered + 1,
+                 "logged before the result box was answered");
+    }
+    QCOMPARE(fieldTexts(&window, fields), before);
+}
+
 } // namespace
 
 class TestKelu : public QObject
@@ -81,6 +124,12 @@ private slots:
 
     void simulation_data();
     void simulation();
+    void rejectedField_data();
+    void rejectedField();
+    void boundsAccepted_data();
+    void boundsAccepted();
+    void checkOrder_data();
+    void checkOrder();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -179,9 +228,8 @@ void TestKelu::infoText()
                         .arg(it.fragment().text().left(12)));
     }
     QCOMPARE(runs,
-             QStringList({QStringLiteral("11 The total sc"), QStringLiteral("14b Toronto Alex"),
-                          QStringLiteral("11  (TAS-26, ra"), QStringLiteral("11i lexithymia, "),
-                          QStringLiteral("11 or as person"), QStringLiteral("11i non-alexithy")}));
+             textList({"11 The total sc", "14b Toronto Alex", "11  (TAS-26, ra", "11i lexithymia, ",
+                       "11 or as person", "11i non-alexithy"}));
     QVERIFY(document->toPlainText().contains(
         QString::fromUtf8("total score of ≥74 points indicates alexithymia and ≤64 points")));
 }
@@ -190,117 +238,90 @@ void TestKelu::tabOrder()
 {
     MainWindow window;
     QCOMPARE(objectNames(::tabOrder(&window)),
-             QStringList({QStringLiteral("textEdit"), QStringLiteral("btnSimulation"),
-                          QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
-                          QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
-                          QStringLiteral("lineEdit_5"), QStringLiteral("btnClose")}));
+             textList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
+                       "lineEdit_4", "lineEdit_5", "btnClose"}));
 }
 
 void TestKelu::simulation_data()
 {
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("informative");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("log");
 
-    const QString warning = QStringLiteral("The value out of range!");
-    const QString done = QStringLiteral("The end of of simulation");
-    const int warn = QMessageBox::Warning;
-    const int info = QMessageBox::Information;
-
-    QTest::newRow("worked example") << valid << done << result(QStringLiteral("68")) << info
-                                    << result(QStringLiteral("67.813014"));
-    QTest::newRow("lower bounds") << QStringList {QStringLiteral("-10"), QStringLiteral("-10"),
-                                                  QStringLiteral("1"), QStringLiteral("40"),
-                                                  QStringLiteral("1")}
-                                  << done << result(QStringLiteral("41")) << info
-                                  << result(QStringLiteral("40.791959"));
-    QTest::newRow("upper bounds") << QStringList {QStringLiteral("10"), QStringLiteral("10"),
-                                                  QStringLiteral("9"), QStringLiteral("120"),
-                                                  QStringLiteral("16")}
-                                  << done << result(QStringLiteral("62")) << info
-                                  << result(QStringLiteral("61.543518"));
-    QTest::newRow("highest") << QStringList {QStringLiteral("-10"), QStringLiteral("10"),
-                                             QStringLiteral("1"), QStringLiteral("120"),
-                                             QStringLiteral("16")}
-                             << done << result(QStringLiteral("84")) << info
-                             << result(QStringLiteral("84.278898"));
-    QTest::newRow("lowest") << QStringList {QStringLiteral("10"), QStringLiteral("-10"),
-                                            QStringLiteral("9"), QStringLiteral("40"),
-                                            QStringLiteral("1")}
-                            << done << result(QStringLiteral("35")) << info
-                            << result(QStringLiteral("35.021417"));
-    QTest::newRow("all empty") << QStringList() << warning << check(0) << warn << QString();
-    QTest::newRow("first failure only")
-        << QStringList {QString(), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("200"),
-                        QStringLiteral("8")}
-        << warning << check(0) << warn << QString();
-
-    const QStringList bad[] = {{QStringLiteral("-10.5"), QString(), QStringLiteral("NaN"),
-                                QStringLiteral("0x10"), QStringLiteral("16.5")},
-                               {QStringLiteral("nan"), QStringLiteral("5 5"), QStringLiteral("inf"),
-                                QStringLiteral("1e400"), QStringLiteral("-inf")},
-                               {QStringLiteral("x"), QStringLiteral("2,5"), QStringLiteral("   "),
-                                QStringLiteral("39.999"), QStringLiteral("0")}};
-    for (const QStringList &kinds : bad) {
-        for (int field = 0; field < fields.size(); ++field) {
-            QStringList texts = valid;
-            texts[field] = kinds.at(field);
-            QTest::newRow(
-                qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), kinds.at(field))))
-                << texts << warning << check(field) << warn << QString();
-        }
-    }
+    QTest::newRow("worked example") << valid << "68"
+                                    << "67.813014";
+    QTest::newRow("lower bounds") << textList({"-10", "-10", "1", "40", "1"}) << "41"
+                                  << "40.791959";
+    QTest::newRow("upper bounds") << textList({"10", "10", "9", "120", "16"}) << "62"
+                                  << "61.543518";
+    QTest::newRow("highest") << textList({"-10", "10", "1", "120", "16"}) << "84"
+                             << "84.278898";
+    QTest::newRow("lowest") << textList({"10", "-10", "9", "40", "1"}) << "35"
+                            << "35.021417";
+    // Five values that all differ: any two handed to the model in each
+    // other's place change the logged score. Worked from the formulas.
+    QTest::newRow("all different") << textList({"2", "-4", "7", "55", "3"}) << "51"
+                                   << "50.848273";
 }
 
 void TestKelu::simulation()
 {
     QFETCH(QStringList, texts);
-    QFETCH(QString, text);
-    QFETCH(QString, informative);
-    QFETCH(int, icon);
+    QFETCH(QString, shown);
     QFETCH(QString, log);
+    verifyPress(texts, -1, shown, log);
+}
 
-    MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
-    const QStringList before = fieldTexts(&window, fields);
-    BoxSnapshot box;
-    {
-        const LogRecorder recorder;
-        box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    }
+void TestKelu::rejectedField_data()
+{
+    addRejectedRows(scoreFields, valid);
+}
 
-    VERIFY_OK_BOX(box);
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.informativeText, informative);
-    QCOMPARE(int(box.icon), icon);
-    QCOMPARE(fieldTexts(&window, fields), before);
-    if (log.isEmpty()) {
-        QCOMPARE(logged.size(), 0);
-    } else {
-        QCOMPARE(logged.size(), 1);
-        QCOMPARE(logged.at(0).text, log);
-        QVERIFY2(!logged.at(0).boxOpen, "logged before the result box was closed");
-    }
+void TestKelu::rejectedField()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestKelu::boundsAccepted_data()
+{
+    addBoundRows(scoreFields, valid);
+}
+
+void TestKelu::boundsAccepted()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestKelu::checkOrder_data()
+{
+    addOrderRows(scoreFields, valid);
+    QTest::newRow("all empty") << QStringList() << 0;
+    QTest::newRow("first failure only") << textList({"", "0", "5", "200", "8"}) << 0;
+}
+
+void TestKelu::checkOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
 }
 
 void TestKelu::simulationIgnoresDesktopLocale()
 {
     const DesktopLocale french(QLocale(QLocale::French, QLocale::France));
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields,
-                          {QStringLiteral("0.0"), QStringLiteral("0"), QStringLiteral("5"),
-                           QStringLiteral("80"), QStringLiteral("8")}));
+    QVERIFY(setFieldTexts(&window, fields, textList({"0.0", "0", "5", "80", "8"})));
     const LogRecorder recorder;
     const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-    QVERIFY(setFieldTexts(&window, fields,
-                          {QStringLiteral("0,5"), QStringLiteral("0"), QStringLiteral("5"),
-                           QStringLiteral("80"), QStringLiteral("8")}));
+    QVERIFY(setFieldTexts(&window, fields, textList({"0,5", "0", "5", "80", "8"})));
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("68")));
-    QCOMPARE(rejected.informativeText, check(0));
+    QCOMPARE(rejected.informativeText, checks.at(0));
     QCOMPARE(logged.size(), 1);
     QCOMPARE(logged.at(0).text, result(QStringLiteral("67.813014")));
 }

@@ -24,6 +24,7 @@ private slots:
     void parseIgnoresDesktopLocale();
     void walkStopsAtFirstRejected_data();
     void walkStopsAtFirstRejected();
+    void warningBox_data();
     void warningBox();
 };
 
@@ -142,15 +143,30 @@ void TestScoreCheck::walkStopsAtFirstRejected()
     QCOMPARE(b.text(), second);
 }
 
+void TestScoreCheck::warningBox_data()
+{
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<QString>("text");
+    // One box leaves its text to the field's own message; the other names the
+    // field in the informative text, under the common text.
+    QTest::newRow("text left to the caller") << false << QString();
+    QTest::newRow("out of range") << true << QStringLiteral("The value out of range!");
+}
+
 void TestScoreCheck::warningBox()
 {
+    QFETCH(bool, range);
+    QFETCH(QString, text);
     QMessageBox box;
-    prepareRangeWarning(&box);
+    if (range)
+        prepareRangeWarning(&box);
+    else
+        prepareWarningBox(&box);
     QCOMPARE(box.font().pointSize(), 14);
     // Only the size changes: the rest is the box's own font.
     QCOMPARE(box.font().family(), QMessageBox().font().family());
     QCOMPARE(box.icon(), QMessageBox::Warning);
-    QCOMPARE(box.text(), QStringLiteral("The value out of range!"));
+    QCOMPARE(box.text(), text);
     QVERIFY(box.informativeText().isEmpty());
     QVERIFY(box.parentWidget() == nullptr);
 }

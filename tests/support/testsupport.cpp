@@ -21,9 +21,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
+
+int answered = 0;
 
 // What the close button of the window's title bar sends.
 void closeFromTitleBar(QWidget *window)
@@ -117,8 +120,16 @@ void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
             snapshot->buttons |= box->standardButton(button);
     }
     QTest::keyClick(box, Qt::Key_Return);
-    if (first && !box->isVisible())
+    if (box->isVisible())
+        return;
+    ++answered;
+    if (first)
         snapshot->answer = box->standardButton(box->clickedButton());
+}
+
+int answeredMessageBoxes()
+{
+    return answered;
 }
 
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action)
@@ -308,16 +319,108 @@ QString layoutPosition(const QWidget *widget)
 
 QStringList voranFields()
 {
-    return {QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"),
-            QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
-            QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
-            QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8")};
+    return textList({"lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5",
+                     "lineEdit_6", "lineEdit_7", "lineEdit_8"});
+}
+
+QStringList textList(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
 }
 
 QStringList voranExample()
 {
-    return {QStringLiteral("3"),  QStringLiteral("3"),  QStringLiteral("3"),  QStringLiteral("20"),
-            QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("60"), QStringLiteral("35")};
+    return textList({"2.5", "2", "3.2", "25", "40", "10", "50", "30"});
+}
+
+QStringList fieldNames(const QList<ScoreField> &fields)
+{
+    QStringList names;
+    for (const ScoreField &field : fields)
+        names.append(QString::fromUtf8(field.name));
+    return names;
+}
+
+QStringList fieldMessages(const QList<ScoreField> &fields)
+{
+    QStringList messages;
+    for (const ScoreField &field : fields)
+        messages.append(QString::fromUtf8(field.message));
+    return messages;
+}
+
+namespace {
+
+void addCheckColumns()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("rejected");
+}
+
+// A row of valid with the texts of one or two fields changed, named after
+// the changes.
+void addCheckRow(const QList<ScoreField> &fields, QStringList texts,
+                 std::initializer_list<std::pair<int, QString>> changes, int rejected)
+{
+    QStringList name;
+    for (const auto &change : changes) {
+        texts[change.first] = change.second;
+        name.append(QStringLiteral("%1 \"%2\"")
+                        .arg(QString::fromUtf8(fields.at(change.first).name), change.second));
+    }
+    QTest::newRow(qPrintable(name.join(QStringLiteral(", ")))) << texts << rejected;
+}
+
+// The shortest text that the C locale reads back as the very double.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+void addRejectedRows(const QList<ScoreField> &fields, const QStringList &valid)
+{
+    addCheckColumns();
+    const QStringList kinds =
+        textList({"", "   ", "abc", "2,5", "nan", "NaN", "inf", "-inf", "1e400", "0x10", "5 5"});
+    for (int i = 0; i < fields.size(); ++i) {
+        const double lower = fields.at(i).lower;
+        const double upper = fields.at(i).upper;
+        const QString past[] = {
+            numberText(lower - 0.01),
+            numberText(std::nextafter(lower, -HUGE_VAL)),
+            numberText(upper + 0.01),
+            numberText(std::nextafter(upper, HUGE_VAL)),
+        };
+        for (const QString &text : past)
+            addCheckRow(fields, valid, {{i, text}}, i);
+        for (const QString &text : kinds)
+            addCheckRow(fields, valid, {{i, text}}, i);
+    }
+}
+
+void addBoundRows(const QList<ScoreField> &fields, const QStringList &valid)
+{
+    addCheckColumns();
+    for (int i = 0; i < fields.size(); ++i) {
+        addCheckRow(fields, valid, {{i, numberText(fields.at(i).lower)}}, -1);
+        addCheckRow(fields, valid, {{i, numberText(fields.at(i).upper)}}, -1);
+    }
+}
+
+void addOrderRows(const QList<ScoreField> &fields, const QStringList &valid)
+{
+    addCheckColumns();
+    for (int i = 0; i + 1 < fields.size(); ++i) {
+        addCheckRow(fields, valid,
+                    {{i, numberText(fields.at(i).upper + 0.01)},
+                     {i + 1, numberText(fields.at(i + 1).lower - 0.01)}},
+                    i);
+    }
 }
 
 bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)

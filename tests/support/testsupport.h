@@ -76,6 +76,10 @@ int execAndEnd(QDialog *dialog, Ending ending,
 // it with Return, as a user would, which presses its default button.
 void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot);
 
+// How many message boxes readAndAnswer() has closed so far in this process,
+// so that a test can tell what happened before a box was answered.
+int answeredMessageBoxes();
+
 // Runs action; every modal message box it opens is read (the first one is
 // kept) and answered with Return; any other modal widget is closed.
 BoxSnapshot captureMessageBoxes(const std::function<void()> &action);
@@ -135,10 +139,46 @@ void verifyLayoutPosition()
     QCOMPARE(layoutPosition(widget), position);
 }
 
-// voran's eight fields in check order, and the texts of its first worked
-// example in them.
+// The texts, written as UTF-8 literals, as a list: test tables write their
+// field texts so.
+QStringList textList(std::initializer_list<const char *> texts);
+
+// voran's eight fields in check order, and the texts of its fourth worked
+// example in them, whose eight values all differ.
 QStringList voranFields();
 QStringList voranExample();
+
+// A field of a program's window as its check table has it, written out in the
+// test: the line edit, the inclusive range it accepts and the text (UTF-8)
+// that names it when it is rejected.
+struct ScoreField
+{
+    const char *name;
+    double lower;
+    double upper;
+    const char *message;
+};
+
+QStringList fieldNames(const QList<ScoreField> &fields);
+QStringList fieldMessages(const QList<ScoreField> &fields);
+
+// Tables of one press of "Simulation" with the columns "texts", the texts of
+// fields in check order, and "rejected", the index of the field that the
+// warning names (-1 when every field passes). Every row starts from valid,
+// texts that every field accepts, and changes one or two of them.
+
+// Each field just past each bound, by a hundredth and by the least step of a
+// double, so that a range loosened by any amount lets one through; and each
+// field with each kind of text that is no number in the C locale. The
+// warning names that field.
+void addRejectedRows(const QList<ScoreField> &fields, const QStringList &valid);
+
+// Each field at each of its bounds, which it accepts.
+void addBoundRows(const QList<ScoreField> &fields, const QStringList &valid);
+
+// Each pair of neighbouring fields, the earlier just above its range and the
+// later just below its own: the warning names the earlier.
+void addOrderRows(const QList<ScoreField> &fields, const QStringList &valid);
 
 // Sets the text of each named line edit of window, in order. False when a
 // name is not a line edit of window.

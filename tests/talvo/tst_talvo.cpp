@@ -13,37 +13,57 @@
 
 namespace {
 
-const QStringList fields = {
-    QStringLiteral("lineEdit"),   QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
-    QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_6"),
-    QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_8"), QStringLiteral("lineEdit_9"),
+// The nine fields in check order, each with its range and the informative
+// text that names it.
+const QList<ScoreField> scoreFields = {
+    {"lineEdit", 1, 17, "Check the score on “Time competence” scale."},
+    {"lineEdit_2", 10, 80, "Check the score on “Inner directivity” scale."},
+    {"lineEdit_3", 25, 120, "Check the score on “Sociotropy” scale."},
+    {"lineEdit_4", 7, 35, "Check the score on “Personal standards” scale."},
+    {"lineEdit_5", 13, 65,
+     "Check the score on “Concern over mistakes, doubts about actions” scale."},
+    {"lineEdit_6", 1, 9, "Check the score on “General locus of control” scale."},
+    {"lineEdit_7", 1, 55, "Check the score on “Body dissatisfaction” scale."},
+    {"lineEdit_8", 30, 110, "Check the score on “Alexithymia” scale."},
+    {"lineEdit_9", -10, 10, "Check the score on “Neuroticism” scale."},
 };
 
-const QStringList scaleNames = {
-    QStringLiteral("Time competence"),
-    QStringLiteral("Inner directivity"),
-    QStringLiteral("Sociotropy"),
-    QStringLiteral("Personal standards"),
-    QStringLiteral("Concern over mistakes, doubts about actions"),
-    QStringLiteral("General locus of control"),
-    QStringLiteral("Body dissatisfaction"),
-    QStringLiteral("Alexithymia"),
-    QStringLiteral("Neuroticism"),
-};
+const QStringList fields = fieldNames(scoreFields);
+const QStringList checks = fieldMessages(scoreFields);
 
 // The worked example: every field valid, score 46.2858.
-const QStringList valid = {QStringLiteral("9"),  QStringLiteral("45"), QStringLiteral("72"),
-                           QStringLiteral("21"), QStringLiteral("39"), QStringLiteral("5"),
-                           QStringLiteral("28"), QStringLiteral("70"), QStringLiteral("0")};
-
-QString check(int field)
-{
-    return QString::fromUtf8("Check the score on “%1” scale.").arg(scaleNames.at(field));
-}
+const QStringList valid = textList({"9", "45", "72", "21", "39", "5", "28", "70", "0"});
 
 QString result(const QString &score)
 {
     return QString::fromUtf8("A person’s subjective well-being score is %1").arg(score);
+}
+
+// Presses "Simulation" with texts in the fields. The box names the field at
+// rejected or, when that is -1, shows the result: the score shown when one
+// is given, else any. The fields keep their texts either way.
+void verifyPress(const QStringList &texts, int rejected, const QString &shown = QString())
+{
+    MainWindow window;
+    QVERIFY(setFieldTexts(&window, fields, texts));
+    const QStringList before = fieldTexts(&window, fields);
+    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+
+    VERIFY_OK_BOX(box);
+    if (rejected >= 0) {
+        QCOMPARE(box.text, QStringLiteral("The value out of range!"));
+        QCOMPARE(box.informativeText, checks.at(rejected));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+    } else {
+        QCOMPARE(box.text, QStringLiteral("The end of of simulation"));
+        if (shown.isNull())
+            QVERIFY2(box.informativeText.startsWith(result(QString())),
+                     qPrintable(box.informativeText));
+        else
+            QCOMPARE(box.informativeText, result(shown));
+        QCOMPARE(box.icon, QMessageBox::Information);
+    }
+    QCOMPARE(fieldTexts(&window, fields), before);
 }
 
 } // namespace
@@ -63,6 +83,12 @@ private slots:
 
     void simulation_data();
     void simulation();
+    void rejectedField_data();
+    void rejectedField();
+    void boundsAccepted_data();
+    void boundsAccepted();
+    void checkOrder_data();
+    void checkOrder();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -180,103 +206,83 @@ void TestTalvo::tabOrder()
 {
     MainWindow window;
     QCOMPARE(objectNames(::tabOrder(&window)),
-             QStringList({QStringLiteral("textEdit"), QStringLiteral("btnSimulation"),
-                          QStringLiteral("lineEdit"), QStringLiteral("lineEdit_2"),
-                          QStringLiteral("lineEdit_3"), QStringLiteral("lineEdit_4"),
-                          QStringLiteral("lineEdit_5"), QStringLiteral("lineEdit_8"),
-                          QStringLiteral("lineEdit_7"), QStringLiteral("lineEdit_6"),
-                          QStringLiteral("lineEdit_9"), QStringLiteral("btnClose")}));
+             textList({"textEdit", "btnSimulation", "lineEdit", "lineEdit_2", "lineEdit_3",
+                       "lineEdit_4", "lineEdit_5", "lineEdit_8", "lineEdit_7", "lineEdit_6",
+                       "lineEdit_9", "btnClose"}));
 }
 
 void TestTalvo::simulation_data()
 {
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("informative");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("shown");
 
-    const QString warning = QStringLiteral("The value out of range!");
-    const QString done = QStringLiteral("The end of of simulation");
-    const int warn = QMessageBox::Warning;
-    const int info = QMessageBox::Information;
-
-    QTest::newRow("worked example") << valid << done << result(QStringLiteral("46")) << info;
-    QTest::newRow("lower bounds") << QStringList {QStringLiteral("1"),  QStringLiteral("10"),
-                                                  QStringLiteral("25"), QStringLiteral("7"),
-                                                  QStringLiteral("13"), QStringLiteral("1"),
-                                                  QStringLiteral("1"),  QStringLiteral("30"),
-                                                  QStringLiteral("-10")}
-                                  << done << result(QStringLiteral("20")) << info;
-    QTest::newRow("upper bounds") << QStringList {QStringLiteral("17"),  QStringLiteral("80"),
-                                                  QStringLiteral("120"), QStringLiteral("35"),
-                                                  QStringLiteral("65"),  QStringLiteral("9"),
-                                                  QStringLiteral("55"),  QStringLiteral("110"),
-                                                  QStringLiteral("10")}
-                                  << done << result(QStringLiteral("27")) << info;
-    QTest::newRow("rounds up") << QStringList {QStringLiteral("10"), QStringLiteral("50"),
-                                               QStringLiteral("60"), QStringLiteral("20"),
-                                               QStringLiteral("40"), QStringLiteral("5"),
-                                               QStringLiteral("20"), QStringLiteral("60"),
-                                               QStringLiteral("0")}
-                               << done << result(QStringLiteral("50")) << info;
+    QTest::newRow("worked example") << valid << "46";
+    QTest::newRow("lower bounds") << textList({"1", "10", "25", "7", "13", "1", "1", "30", "-10"})
+                                  << "20";
+    QTest::newRow("upper bounds") << textList(
+                                         {"17", "80", "120", "35", "65", "9", "55", "110", "10"})
+                                  << "27";
+    QTest::newRow("rounds up") << textList({"10", "50", "60", "20", "40", "5", "20", "60", "0"})
+                               << "50";
     QTest::newRow("above the info range")
-        << QStringList {QStringLiteral("8"), QStringLiteral("80"), QStringLiteral("25"),
-                        QStringLiteral("7"), QStringLiteral("39"), QStringLiteral("7"),
-                        QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("10")}
-        << done << result(QStringLiteral("92")) << info;
+        << textList({"8", "80", "25", "7", "39", "7", "1", "30", "10"}) << "92";
     // The score 54.6470, rounded.
-    QTest::newRow("fraction") << QStringList {QStringLiteral("9"),    QStringLiteral("45"),
-                                              QStringLiteral("30.5"), QStringLiteral("21"),
-                                              QStringLiteral("39"),   QStringLiteral("5"),
-                                              QStringLiteral("28"),   QStringLiteral("70"),
-                                              QStringLiteral("0")}
-                              << done << result(QStringLiteral("55")) << info;
-    QTest::newRow("all empty") << QStringList() << warning << check(0) << warn;
-    QTest::newRow("first failure only") << QStringList {QString(),
-                                                        QStringLiteral("45"),
-                                                        QStringLiteral("200"),
-                                                        QStringLiteral("21"),
-                                                        QStringLiteral("39"),
-                                                        QStringLiteral("5"),
-                                                        QStringLiteral("28"),
-                                                        QStringLiteral("70"),
-                                                        QStringLiteral("0")}
-                                        << warning << check(0) << warn;
-
-    // One bad text per field, each kind of bad input once.
-    const QStringList bad = {
-        QStringLiteral("17.5"),  QStringLiteral("   "),  QStringLiteral("abc"),
-        QStringLiteral("2,5"),   QStringLiteral("nan"),  QStringLiteral("inf"),
-        QStringLiteral("1e400"), QStringLiteral("0x10"), QStringLiteral("-10.5")};
-    for (int field = 0; field < fields.size(); ++field) {
-        QStringList texts = valid;
-        texts[field] = bad.at(field);
-        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), bad.at(field))))
-            << texts << warning << check(field) << warn;
-    }
-    QStringList later = valid;
-    later[4] = QStringLiteral("5 5");
-    later[8] = QStringLiteral("NaN");
-    QTest::newRow("earlier of two") << later << warning << check(4) << warn;
+    QTest::newRow("fraction") << textList({"9", "45", "30.5", "21", "39", "5", "28", "70", "0"})
+                              << "55";
+    // Nine values that all differ, where any two handed to the model in each
+    // other's place change the shown score: 43.1189, worked from the formulas.
+    QTest::newRow("all different")
+        << textList({"6", "54", "62", "9", "23", "3", "17", "97", "-5"}) << "43";
 }
 
 void TestTalvo::simulation()
 {
     QFETCH(QStringList, texts);
-    QFETCH(QString, text);
-    QFETCH(QString, informative);
-    QFETCH(int, icon);
+    QFETCH(QString, shown);
+    verifyPress(texts, -1, shown);
+}
 
-    MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
-    const QStringList before = fieldTexts(&window, fields);
-    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+void TestTalvo::rejectedField_data()
+{
+    addRejectedRows(scoreFields, valid);
+}
 
-    VERIFY_OK_BOX(box);
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.informativeText, informative);
-    QCOMPARE(int(box.icon), icon);
-    QCOMPARE(fieldTexts(&window, fields), before);
+void TestTalvo::rejectedField()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestTalvo::boundsAccepted_data()
+{
+    addBoundRows(scoreFields, valid);
+}
+
+void TestTalvo::boundsAccepted()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestTalvo::checkOrder_data()
+{
+    addOrderRows(scoreFields, valid);
+    QTest::newRow("all empty") << QStringList() << 0;
+    QTest::newRow("first failure only")
+        << textList({"", "45", "200", "21", "39", "5", "28", "70", "0"}) << 0;
+    QStringList later = valid;
+    later[4] = QStringLiteral("5 5");
+    later[8] = QStringLiteral("NaN");
+    QTest::newRow("earlier of two") << later << 4;
+}
+
+void TestTalvo::checkOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
 }
 
 void TestTalvo::simulationIgnoresDesktopLocale()
@@ -292,7 +298,7 @@ void TestTalvo::simulationIgnoresDesktopLocale()
     const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));
-    QCOMPARE(rejected.informativeText, check(2));
+    QCOMPARE(rejected.informativeText, checks.at(2));
 }
 
 void TestTalvo::closeEndsEventLoop_data()

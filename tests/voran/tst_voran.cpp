@@ -1,4 +1,3 @@
-#include "bmimodel.h"
 #include "mainwindow.h"
 #include "questionitems.h"
 #include "testsupport.h"
@@ -22,18 +21,20 @@
 
 namespace {
 
-const QStringList fields = voranFields();
-
-const QStringList messages = {
-    QStringLiteral("The 'Restrained eating' value out of range!"),
-    QStringLiteral("The 'Emotional eating' value out of range!"),
-    QStringLiteral("The 'External eating' value out of range!"),
-    QStringLiteral("The 'Personal standards' value out of range!"),
-    QStringLiteral("The 'Concern over mistakes, doubts about actions' value out of range!"),
-    QStringLiteral("The 'Body image dissatisfaction' value out of range!"),
-    QStringLiteral("The 'Alexithymia' value out of range!"),
-    QStringLiteral("The Body Mass Index value out of range!"),
+// The eight fields in check order, each with its range and its message.
+const QList<ScoreField> scoreFields = {
+    {"lineEdit", 1, 5, "The 'Restrained eating' value out of range!"},
+    {"lineEdit_2", 1, 5, "The 'Emotional eating' value out of range!"},
+    {"lineEdit_3", 1, 5, "The 'External eating' value out of range!"},
+    {"lineEdit_4", 7, 35, "The 'Personal standards' value out of range!"},
+    {"lineEdit_5", 13, 65, "The 'Concern over mistakes, doubts about actions' value out of range!"},
+    {"lineEdit_6", 1, 55, "The 'Body image dissatisfaction' value out of range!"},
+    {"lineEdit_7", 30, 110, "The 'Alexithymia' value out of range!"},
+    {"lineEdit_8", 15, 67, "The Body Mass Index value out of range!"},
 };
+
+const QStringList fields = fieldNames(scoreFields);
+const QStringList messages = fieldMessages(scoreFields);
 
 const QStringList questionnaireButtons = {
     QStringLiteral("pushButton_RES"),  QStringLiteral("pushButton_EM"),
@@ -42,7 +43,8 @@ const QStringList questionnaireButtons = {
     QStringLiteral("pushButton_KELU"),
 };
 
-// The first worked example.
+// The fourth worked example, whose eight values all differ, so that any two
+// handed to the model in each other's place change the course.
 const QStringList valid = voranExample();
 
 // What one press of "Simulation" showed.
@@ -148,9 +150,15 @@ private slots:
     void iconFiles();
     void missingIconFiles();
 
-    void simulation_data();
-    void simulation();
+    void rejectedField_data();
+    void rejectedField();
+    void boundsAccepted_data();
+    void boundsAccepted();
+    void checkOrder_data();
+    void checkOrder();
+    void validSimulationOpensResult_data();
     void validSimulationOpensResult();
+    void resultInFullPrecision();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -300,13 +308,10 @@ void TestVoran::layout()
 void TestVoran::tabOrder()
 {
     MainWindow window;
-    QCOMPARE(objectNames(::tabOrder(&window)),
-             QStringList({QStringLiteral("textEdit"), QStringLiteral("lineEdit"),
-                          QStringLiteral("lineEdit_2"), QStringLiteral("lineEdit_3"),
-                          QStringLiteral("lineEdit_4"), QStringLiteral("lineEdit_5"),
-                          QStringLiteral("lineEdit_6"), QStringLiteral("lineEdit_7"),
-                          QStringLiteral("lineEdit_8"), QStringLiteral("btnSimulation"),
-                          QStringLiteral("btnClose")}));
+    QCOMPARE(
+        objectNames(::tabOrder(&window)),
+        textList({"textEdit", "lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5",
+                  "lineEdit_6", "lineEdit_7", "lineEdit_8", "btnSimulation", "btnClose"}));
 }
 
 void TestVoran::iconFiles()
@@ -354,64 +359,13 @@ void TestVoran::missingIconFiles()
     QCOMPARE(opened, 1);
 }
 
-void TestVoran::simulation_data()
+namespace {
+
+// Presses "Simulation" with texts in the fields: the warning names the field
+// at rejected or, when that is -1, the result dialog opens and no box. The
+// fields keep their texts either way.
+void verifyPress(const QStringList &texts, int rejected)
 {
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("rejected");
-
-    QTest::newRow("all empty") << QStringList() << 0;
-    QStringList bodyFirst = valid;
-    bodyFirst[5] = QString();
-    bodyFirst[6] = QStringLiteral("200");
-    QTest::newRow("body image empty, alexithymia 200") << bodyFirst << 5;
-
-    // Each field with a value just past each bound and with each kind of text
-    // that is no number in the C locale.
-    const double lower[] = {1, 1, 1, 7, 13, 1, 30, 15};
-    const double upper[] = {5, 5, 5, 35, 65, 55, 110, 67};
-    const QStringList kinds = {QString(),
-                               QStringLiteral("   "),
-                               QStringLiteral("abc"),
-                               QStringLiteral("2,5"),
-                               QStringLiteral("nan"),
-                               QStringLiteral("NaN"),
-                               QStringLiteral("inf"),
-                               QStringLiteral("-inf"),
-                               QStringLiteral("1e400"),
-                               QStringLiteral("0x10"),
-                               QStringLiteral("5 5")};
-    for (int field = 0; field < fields.size(); ++field) {
-        QStringList bad = kinds;
-        bad << QString::number(lower[field] - 0.01) << QString::number(upper[field] + 0.01);
-        for (const QString &text : bad) {
-            QStringList texts = valid;
-            texts[field] = text;
-            QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(fields.at(field), text)))
-                << texts << field;
-        }
-    }
-    QTest::newRow("lower bounds") << QStringList {QStringLiteral("1"),  QStringLiteral("1"),
-                                                  QStringLiteral("1"),  QStringLiteral("7"),
-                                                  QStringLiteral("13"), QStringLiteral("1"),
-                                                  QStringLiteral("30"), QStringLiteral("15")}
-                                  << -1;
-    QTest::newRow("upper bounds") << QStringList {QStringLiteral("5"),   QStringLiteral("5"),
-                                                  QStringLiteral("5"),   QStringLiteral("35"),
-                                                  QStringLiteral("65"),  QStringLiteral("55"),
-                                                  QStringLiteral("110"), QStringLiteral("67")}
-                                  << -1;
-    QTest::newRow("fractions") << QStringList {QStringLiteral("2.5"), QStringLiteral("2"),
-                                               QStringLiteral("3.2"), QStringLiteral("25"),
-                                               QStringLiteral("40"),  QStringLiteral("10"),
-                                               QStringLiteral("50"),  QStringLiteral("30")}
-                               << -1;
-}
-
-void TestVoran::simulation()
-{
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-
     MainWindow window;
     QVERIFY(setFieldTexts(&window, fields, texts));
     const QStringList before = fieldTexts(&window, fields);
@@ -430,24 +384,107 @@ void TestVoran::simulation()
     QCOMPARE(fieldTexts(&window, fields), before);
 }
 
+} // namespace
+
+void TestVoran::rejectedField_data()
+{
+    addRejectedRows(scoreFields, valid);
+}
+
+void TestVoran::rejectedField()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestVoran::boundsAccepted_data()
+{
+    addBoundRows(scoreFields, valid);
+}
+
+void TestVoran::boundsAccepted()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestVoran::checkOrder_data()
+{
+    addOrderRows(scoreFields, valid);
+    QTest::newRow("all empty") << QStringList() << 0;
+    QStringList bodyFirst = valid;
+    bodyFirst[5] = QString();
+    bodyFirst[6] = QStringLiteral("200");
+    QTest::newRow("body image empty, alexithymia 200") << bodyFirst << 5;
+}
+
+void TestVoran::checkOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
+void TestVoran::validSimulationOpensResult_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QVector<double>>("months");
+
+    QTest::newRow("example 4") << valid << QVector<double> {29.1627, 28.3487, 27.5574,
+                                                            26.7883, 26.0405, 25.3137};
+    QTest::newRow("example 1") << textList({"3", "3", "3", "20", "30", "20", "60", "35"})
+                               << QVector<double> {34.2294, 33.4758, 32.7387,
+                                                   32.0179, 31.3130, 30.6236};
+    QTest::newRow("lower bounds") << textList({"1", "1", "1", "7", "13", "1", "30", "15"})
+                                  << QVector<double> {7.4991, 3.7491, 1.8743,
+                                                      0.9371, 0.4685, 0.2342};
+    QTest::newRow("upper bounds") << textList({"5", "5", "5", "35", "65", "55", "110", "67"})
+                                  << QVector<double> {66.9695, 66.9390, 66.9085,
+                                                      66.8781, 66.8476, 66.8172};
+}
+
 void TestVoran::validSimulationOpensResult()
 {
+    QFETCH(QStringList, texts);
+    QFETCH(QVector<double>, months);
+
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, valid));
+    QVERIFY(setFieldTexts(&window, fields, texts));
     const SimulationRun run = simulate(&window);
+    QCOMPARE(run.box.count, 0);
     QCOMPARE(run.dialogs, 1);
     QCOMPARE(run.dialogTitle, QStringLiteral("A person's VORAN score"));
 
-    double month[6];
-    bmiCourse(bmiRate({3, 3, 3, 20, 30, 20, 60}).rate, 35, month);
     QCOMPARE(run.months.size(), 6);
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(run.months.at(i), month[i]);
-    QVERIFY(qAbs(run.months.at(0) - 34.2294) < 0.5e-4);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(
+            qAbs(run.months.at(i) - months.at(i)) < 0.5e-4,
+            qPrintable(QStringLiteral("month %1: %2").arg(i + 1).arg(run.months.at(i), 0, 'f', 6)));
+    }
 
     // The window is usable again with its fields as they were.
-    QCOMPARE(fieldTexts(&window, fields), valid);
+    QCOMPARE(fieldTexts(&window, fields), texts);
     QCOMPARE(simulate(&window).dialogs, 1);
+}
+
+void TestVoran::resultInFullPrecision()
+{
+    // The dialog gets the course as computed, not rounded to the four
+    // decimals of the worked figures: these are worked from the formulas to
+    // ten decimals.
+    const double months[] = {29.1626530979, 28.3486778569, 27.5574219375,
+                             26.7882512079, 26.0405492358, 25.3137167947};
+    MainWindow window;
+    QVERIFY(setFieldTexts(&window, fields, valid));
+    const SimulationRun run = simulate(&window);
+    QCOMPARE(run.months.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(qAbs(run.months.at(i) - months[i]) < 1e-9,
+                 qPrintable(
+                     QStringLiteral("month %1: %2").arg(i + 1).arg(run.months.at(i), 0, 'f', 12)));
+    }
 }
 
 void TestVoran::simulationIgnoresDesktopLocale()
@@ -455,15 +492,15 @@ void TestVoran::simulationIgnoresDesktopLocale()
     const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     MainWindow window;
     QStringList texts = valid;
-    texts[7] = QStringLiteral("35.0");
+    texts[7] = QStringLiteral("30.0");
     QVERIFY(setFieldTexts(&window, fields, texts));
     const SimulationRun accepted = simulate(&window);
-    texts[7] = QStringLiteral("35,0");
+    texts[7] = QStringLiteral("30,0");
     QVERIFY(setFieldTexts(&window, fields, texts));
     const SimulationRun rejected = simulate(&window);
 
     QCOMPARE(accepted.dialogs, 1);
-    QVERIFY(qAbs(accepted.months.value(5) - 30.6236) < 0.5e-4);
+    QVERIFY(qAbs(accepted.months.value(5) - 25.3137) < 0.5e-4);
     QCOMPARE(rejected.box.text, messages.at(7));
 }
 
@@ -589,9 +626,7 @@ void TestVoran::questionnaire()
     MainWindow window;
     window.show();
     // Texts that differ from each other and from every score written.
-    const QStringList before = {QStringLiteral("4.5"), QStringLiteral("2.5"), QStringLiteral("1.5"),
-                                QStringLiteral("33"),  QStringLiteral("44"),  QStringLiteral("11"),
-                                QStringLiteral("101"), QStringLiteral("19")};
+    const QStringList before = textList({"4.5", "2.5", "1.5", "33", "44", "11", "101", "19"});
     QVERIFY(setFieldTexts(&window, fields, before));
     QStringList after = before;
     if (!written.isNull())
