@@ -5,10 +5,12 @@
 
 // The window depends on the rounding of every sum and product as written, so
 // none may be fused into a multiply-add, as compilers do for some processors.
+// Where a count starts stays a branch: as a branch-free select it would make
+// each pass of the loops wait for the bottom of the one before.
 #if defined(__clang__)
 #pragma STDC FP_CONTRACT OFF
 #elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
+#pragma GCC optimize("fp-contract=off", "no-if-conversion", "no-if-conversion2")
 #endif
 
 // The window is what the counting loops in niceWindow() give. Their result
@@ -80,16 +82,29 @@ double countUp(double t, double i, double max, double &sums)
     return t;
 }
 
-// Past the budget, from the interval i reached so far and the origin of the
-// pass under way. The interval count and each top are counted in runs, to the
-// loops' own sums. A failed pass widens the interval straight to the next one
-// at which the pass after it could end: where its count of intervals drops,
-// where its bottom reaches min, or where its top reaches zero and so moves the
-// origin of the count after it; the passes between fail alike but for
-// rounding. The slide is one multiplication. So here the window may differ from
-// the loops' one: they round every widening and every slide on its own, and
-// rounding may end one of the passes skipped here.
-bool finishWindow(double a, double b, double n, double s, double i, double origin, double *lower,
+// The slide in one multiplication: up by as many whole intervals as keep the
+// bottom at or below min.
+bool slideWindow(double a, double i, double lo, double t, double *lower, double *upper)
+{
+    double slides = std::floor((a - lo) / i);
+    if (slides > 0.0 && lo + slides * i > a)
+        slides -= 1.0;
+    if (!std::isfinite(lo + slides * i) || !std::isfinite(t + slides * i))
+        return false;
+    *lower = lo + slides * i;
+    *upper = t + slides * i;
+    return true;
+}
+
+// Past the budget, from the interval i and the top t the loops have reached.
+// The interval count and each top are counted in runs, to the loops' own
+// sums. A failed pass widens the interval straight to the next one at which
+// the pass after it could end: where its count of intervals drops, where its
+// bottom reaches min, or where its top reaches zero and so moves the origin of
+// the count after it; the passes between fail alike but for rounding. So here
+// the window may differ from the loops' one: they round every widening and
+// every slide on its own, and rounding may end one of the passes skipped here.
+bool finishWindow(double a, double b, double n, double s, double i, double t, double *lower,
                   double *upper)
 {
     // The interval count ends at the least double whose intervals cover the
@@ -105,21 +120,12 @@ bool finishWindow(double a, double b, double n, double s, double i, double origi
     // With this interval every pass ends, from the second one on at the latest.
     const double sure = std::fmax(std::abs(a), std::abs(b));
     for (;;) {
-        const double t = countUp(origin, i, b, sums);
+        t = countUp(t, i, b, sums);
         const double lo = t - n * i;
-        if (a >= lo) {
-            // The slide: as many whole intervals as keep the bottom at or
-            // below min.
-            double slides = std::floor((a - lo) / i);
-            if (slides > 0.0 && lo + slides * i > a)
-                slides -= 1.0;
-            if (!std::isfinite(lo + slides * i) || !std::isfinite(t + slides * i))
-                return false;
-            *lower = lo + slides * i;
-            *upper = t + slides * i;
-            return true;
-        }
-        origin = t >= 0.0 ? 0.0 : lo;
+        if (a >= lo)
+            return slideWindow(a, i, lo, t, lower, upper);
+        const double origin = t >= 0.0 ? 0.0 : lo;
+        t = origin;
         const double count = std::fmax(0.0, std::ceil((b - origin) / i));
         const bool spent = ++sums > finishSums;
         // Level: with n intervals the bottom stays at the origin but for the
@@ -172,16 +178,13 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
 
     quint64 additions = 0;
     double i = 0.0;
-    // Where the pass under way counts its top from: zero, or the bottom while
-    // the top is below zero.
-    double origin = b >= 0.0 ? 0.0 : a;
-    const auto finish = [&] { return finishWindow(a, b, n, s, i, origin, lower, upper); };
+    const auto finish = [&](double top) { return finishWindow(a, b, n, s, i, top, lower, upper); };
 
     // The interval: counted up in steps until the intervals cover the span.
     double w = 0.0;
     do {
         if (++additions > additionBudget)
-            return finish();
+            return finish(b >= 0.0 ? 0.0 : a); // where the first top is counted from
         i = i + s;
         w = n * i;
     } while (w < span);
@@ -192,18 +195,17 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     double t = b;
     double lo = a;
     for (;;) {
-        origin = t >= 0.0 ? 0.0 : lo;
-        t = origin;
+        t = t >= 0.0 ? 0.0 : lo;
         while (b > t) {
             if (++additions > additionBudget)
-                return finish();
+                return finish(t);
             t = t + i;
         }
         lo = t - w;
         if (a >= lo)
             break;
         if (++additions > additionBudget)
-            return finish();
+            return finish(t);
         i = i + s;
         w = n * i;
     }
@@ -212,7 +214,7 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     // lowest one.
     while (a >= lo + i) {
         if (++additions > additionBudget)
-            return finish();
+            return slideWindow(a, i, lo, t, lower, upper);
         lo = lo + i;
         t = t + i;
     }
