@@ -419,8 +419,10 @@ void TestChartScale::longCounts_data()
         << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true;
     QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
         << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true;
-    QTest::newRow("-403564.66..-372774.48, 5, step 0.001: an interval of 6 million steps")
+    QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
         << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true;
+    QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")
+        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true;
     QTest::newRow("10..2000010.5, 1, step 0.7: an interval of 2.9 million steps")
         << 10.0 << 2000010.5 << 1u << 0.7 << true;
     QTest::newRow("1234567.8..1234568.3, 7: a top of 15 million additions")
