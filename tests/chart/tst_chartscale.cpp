@@ -419,6 +419,8 @@ void TestChartScale::longCounts_data()
         << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true;
     QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
         << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true;
+    QTest::newRow("-11630.04..-1833.31, 4, step 0.001: level passes until the top reaches zero")
+        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true;
     QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
         << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true;
     QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")

@@ -116,10 +116,11 @@ bool finishWindow(double a, double b, double n, double s, double i, double t, do
         cover = std::nextafter(cover, 0.0);
     double sums = 0.0;
     i = countUp(i, s, cover, sums);
-    const double first = i;
+    double from = i; // where the widening that is to double began
     // With this interval every pass ends, from the second one on at the latest.
     const double sure = std::fmax(std::abs(a), std::abs(b));
     for (;;) {
+        const double start = t;
         t = countUp(t, i, b, sums);
         const double lo = t - n * i;
         if (a >= lo)
@@ -128,6 +129,8 @@ bool finishWindow(double a, double b, double n, double s, double i, double t, do
         t = origin;
         const double count = std::fmax(0.0, std::ceil((b - origin) / i));
         const bool spent = ++sums > finishSums;
+        if (!spent || count == n || origin != start)
+            from = i;
         // Level: with n intervals the bottom stays at the origin but for the
         // rounding, which can end any pass; one step at a time, as the loops
         // widen, while the sums last.
@@ -140,9 +143,10 @@ bool finishWindow(double a, double b, double n, double s, double i, double t, do
             next = std::fmin(next, (origin - a) / (n - count));
         if (origin < 0.0 && count > 0.0)
             next = std::fmin(next, -origin / count);
-        // Once they are spent, any other pass at least doubles the widening.
+        // Once they are spent, any other pass at least doubles the widening
+        // made since then with one origin and no level pass.
         if (spent && count != n)
-            next = std::fmax(next, std::fmin(2.0 * i - first, sure));
+            next = std::fmax(next, std::fmin(2.0 * i - from, sure));
         i = stepsUp(i, s, std::isfinite(next) ? next : i);
     }
 }
