@@ -101,9 +101,11 @@ bool slideWindow(double a, double i, double lo, double t, double *lower, double 
 // sums. A failed pass widens the interval straight to the next one at which
 // the pass after it could end: where its count of intervals drops, where its
 // bottom reaches min, or where its top reaches zero and so moves the origin of
-// the count after it; the passes between fail alike but for rounding. So here
-// the window may differ from the loops' one: they round every widening and
-// every slide on its own, and rounding may end one of the passes skipped here.
+// the count after it; the passes between fail alike but for rounding. Only a
+// level pass, which rounding alone can end, widens by one step as the loops
+// do, while finishSums last. So here the window may differ from the loops'
+// one: they round every widening and every slide on its own, and rounding may
+// end one of the passes skipped here.
 bool finishWindow(double a, double b, double n, double s, double i, double t, double *lower,
                   double *upper)
 {
