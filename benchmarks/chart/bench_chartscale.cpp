@@ -22,9 +22,21 @@ struct Axis
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-// What the program itself asks for: the step 1.0 and a few intervals. The
-// worked examples, then the result dialog's two axes with 1 to 12 intervals.
-QVector<Axis> programAxes()
+// What the program itself asks for: the result dialog's two axes for the
+// courses of the worked examples, the months 1 to 6 in three intervals and
+// the body mass index in seven, with the step 1.0.
+const Axis programAxes[] = {
+    {"months 1..6 ints, 3", 1, 6, 3, 1.0},
+    {"example 1: 30.6236..34.2294, 7", 30.6236, 34.2294, 7, 1.0},
+    {"example 2: 0.2342..7.4991, 7", 0.2342, 7.4991, 7, 1.0},
+    {"example 3: 66.8172..66.9695, 7", 66.8172, 66.9695, 7, 1.0},
+    {"example 4: 25.3137..29.1627, 7", 25.3137, 29.1627, 7, 1.0},
+    {"result dialog: 25.929..33.293, 7", 25.929, 33.293, 7, 1.0},
+};
+
+// The scale's own worked rows, then the result dialog's two axes with 1 to 12
+// intervals.
+QVector<Axis> scaleAxes()
 {
     QVector<Axis> axes = {
         {"1..6 ints, 3", 1, 6, 3, 1.0},
@@ -78,6 +90,13 @@ const Axis pathologicalAxes[] = {
     {"4e8, interval 0.2", 400000000.3, 400000000.9, 5, 1.0},
     {"7.6e6, interval 0.003", 7654321.01, 7654321.02, 4, 1.0},
     {"11763..102353.6, 4, step 0.3", 11763.0, 102353.6, 4, 0.3},
+    {"1.7 million level passes, then zero", -1822.7359234637904, -1726.203085972667, 1, 0.001},
+    {"level passes until the count drops", -29745.165536675417, -26737.448390960839, 2, 0.001},
+    {"107 passes of 44,000 additions", 88100.0, 88102.0, 1, 0.001},
+    {"63,565 passes", 12713.0, 2468489.0, 4, 0.05},
+    {"a slide of 2.5 million intervals", -0.25, 0.255, 5000000, 1.0},
+    {"step 1.2e-138, 1751714973 intervals", 54535871745094872.0, 95850295176903008.0, 1751714973u,
+     1.2122117805846582e-138},
 };
 
 void niceLimitAxis(benchmark::State &state, const Axis &axis)
@@ -100,8 +119,10 @@ void registerAxis(const char *group, const Axis &axis)
 
 int registerAll()
 {
-    for (const Axis &axis : programAxes())
+    for (const Axis &axis : programAxes)
         registerAxis("program/", axis);
+    for (const Axis &axis : scaleAxes())
+        registerAxis("scale/", axis);
     for (const Axis &axis : pathologicalAxes)
         registerAxis("pathological/", axis);
     return 0;

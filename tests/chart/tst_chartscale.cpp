@@ -1,3 +1,4 @@
+#include "chartxynicewindow.h"
 #include "chartxyscale.h"
 
 #include <QDate>
@@ -8,6 +9,14 @@
 #include <cmath>
 #include <limits>
 
+// The loops below round every sum and product as written, as the code under
+// test does; no multiply-add may be fused.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 namespace {
 
 struct Window
@@ -16,11 +25,14 @@ struct Window
     double lower = 0.0;
     double upper = 0.0;
     quint64 additions = 0;
+    double step = 0.0; // the step after its fall by tenths
 };
 
 // The counting loops exactly as the window is defined, addition by addition,
-// given up after `budget` additions.
-Window countedWindow(double a, double b, uint ticks, double s, quint64 budget)
+// with no budget; given up after `giveUpAfter` additions only where asked, so
+// that random axes that would count for minutes are skipped.
+Window countedWindow(double a, double b, uint ticks, double s,
+                     quint64 giveUpAfter = std::numeric_limits<quint64>::max())
 {
     const double n = ticks;
     const double span = b - a;
@@ -37,7 +49,7 @@ Window countedWindow(double a, double b, uint ticks, double s, quint64 budget)
         do {
             i = i + s;
             w = n * i;
-            if (++additions > budget)
+            if (++additions > giveUpAfter)
                 return {};
         } while (w < span);
     }
@@ -47,7 +59,7 @@ Window countedWindow(double a, double b, uint ticks, double s, quint64 budget)
         t = t >= 0.0 ? 0.0 : lo;
         while (b > t) {
             t = t + i;
-            if (++additions > budget)
+            if (++additions > giveUpAfter)
                 return {};
         }
         lo = t - w;
@@ -55,16 +67,16 @@ Window countedWindow(double a, double b, uint ticks, double s, quint64 budget)
             break;
         i = i + s;
         w = n * i;
-        if (++additions > budget)
+        if (++additions > giveUpAfter)
             return {};
     }
     while (a >= lo + i) {
         lo = lo + i;
         t = t + i;
-        if (++additions > budget)
+        if (++additions > giveUpAfter)
             return {};
     }
-    return {true, lo, t, additions};
+    return {true, lo, t, additions, s};
 }
 
 QString bits(double x)
@@ -132,6 +144,8 @@ private slots:
     void countedWindows();
     void matchesCountingLoops_data();
     void matchesCountingLoops();
+    void longCounts_data();
+    void longCounts();
 
     void resultDialogData_data();
     void resultDialogData();
@@ -380,6 +394,86 @@ void TestChartScale::matchesCountingLoops()
     QVERIFY2(upper.toDouble() >= max, qPrintable(bits(upper.toDouble())));
     QVERIFY2(upper.toDouble() - lower.toDouble() <= 2.0 * (counted.upper - counted.lower),
              qPrintable(bits(upper.toDouble() - lower.toDouble())));
+}
+
+void TestChartScale::longCounts_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<uint>("ticks");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("pastBudget");
+
+    // Within the budget: the loops' own window, to the last bit.
+    QTest::newRow("-1822.74..-1726.20, 1, step 0.001: one pass of 96,541 additions")
+        << -1822.74 << -1726.20 << 1u << 0.001 << false;
+    QTest::newRow("-27445.99..-26032.77, 6, step 0.001: 70 level passes, ended by rounding")
+        << -27445.994002865871 << -26032.765451527615 << 6u << 0.001 << false;
+    QTest::newRow("380000.1..380000.8, 7: a top of 1.9 million additions")
+        << 380000.1 << 380000.8 << 7u << 1.0 << false;
+    QTest::newRow("100000..1000000, 5: 20,001 passes")
+        << 100000.0 << 1000000.0 << 5u << 1.0 << false;
+
+    // Past it, each spending the budget in another part of the loops.
+    QTest::newRow("-1822.7359..-1726.2031, 1, step 0.001: 1.7 million level passes, then zero")
+        << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true;
+    QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
+        << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true;
+    QTest::newRow("-11630.04..-1833.31, 4, step 0.001: level passes until the top reaches zero")
+        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true;
+    QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
+        << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true;
+    QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")
+        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true;
+    QTest::newRow("10..2000010.5, 1, step 0.7: an interval of 2.9 million steps")
+        << 10.0 << 2000010.5 << 1u << 0.7 << true;
+    QTest::newRow("1234567.8..1234568.3, 7: a top of 15 million additions")
+        << 1234567.8 << 1234568.3 << 7u << 1.0 << true;
+    QTest::newRow("88100..88102, 1, step 0.001: 107 passes of 44,000 additions")
+        << 88100.0 << 88102.0 << 1u << 0.001 << true;
+    QTest::newRow("12713..2468489, 4, step 0.05: 63,565 passes")
+        << 12713.0 << 2468489.0 << 4u << 0.05 << true;
+    QTest::newRow("-0.25..0.255, 5000000: a slide of 2.5 million intervals")
+        << -0.25 << 0.255 << 5000000u << 1.0 << true;
+}
+
+void TestChartScale::longCounts()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(uint, ticks);
+    QFETCH(double, step);
+    QFETCH(bool, pastBudget);
+
+    const Window loops = countedWindow(min, max, ticks, step);
+    QCOMPARE(loops.additions > exactBudget, pastBudget);
+    double lower = 0.0;
+    double upper = 0.0;
+    QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
+    if (!pastBudget) {
+        QCOMPARE(bits(lower), bits(loops.lower));
+        QCOMPARE(bits(upper), bits(loops.upper));
+        return;
+    }
+
+    QVERIFY2(lower <= min, qPrintable(bits(lower)));
+    QVERIFY2(upper >= max, qPrintable(bits(upper)));
+    // Ticks intervals of a whole number of steps: an interval is a sum of up
+    // to six million steps, each rounded by half an ulp at most, so the count
+    // of steps is whole to within 1e-8 of itself.
+    const double steps = (upper - lower) / (ticks * loops.step);
+    QVERIFY2(std::abs(steps - std::round(steps)) <= 1e-8 * steps, qPrintable(bits(steps)));
+    // Close: within 1e-6 of the window height, a millionth of the chart and
+    // far below a pixel. Past the budget the window widens by many steps and
+    // slides by many intervals in one product each, where the loops round
+    // every sum, and skips the passes that only that rounding could end; here
+    // that moves an end by 8e-8 of the height at the most (one step of 0.05 in
+    // a window of 2.5 million).
+    const double height = loops.upper - loops.lower;
+    QVERIFY2(std::abs(lower - loops.lower) <= 1e-6 * height,
+             qPrintable(bits(lower) + QLatin1String(" for ") + bits(loops.lower)));
+    QVERIFY2(std::abs(upper - loops.upper) <= 1e-6 * height,
+             qPrintable(bits(upper) + QLatin1String(" for ") + bits(loops.upper)));
 }
 
 void TestChartScale::resultDialogData_data()

@@ -7,7 +7,9 @@
 // power-of-ten fraction of `step`, that holds min … max with readable ends.
 // Returns false, leaving *lower and *upper alone, where no such window exists
 // or none can be represented. The window is the one the counting loops in the
-// .cpp give.
+// .cpp give wherever they take at most 2,000,000 additions; an axis that takes
+// more gets a window close to theirs, which may differ in its last digits or,
+// rarely, by an interval.
 bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper);
 
 #endif // CHARTXYNICEWINDOW_H

@@ -244,8 +244,6 @@ void ChartXYRender::paintData(QPainter &painter, QRect &rect)
 void ChartXYRender::paintDataColumn(QPainter &painter, QRect &rect, int column)
 {
     const QAbstractItemModel *model = chart->model();
-    if (!model)
-        return;
     const QVariant color = model->data(model->index(0, column, QModelIndex()), Qt::DecorationRole);
 
     painter.save();
