@@ -9,14 +9,6 @@
 #include <cmath>
 #include <limits>
 
-// The loops below round every sum and product as written, as the code under
-// test does; no multiply-add may be fused.
-#if defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
-
 namespace {
 
 struct Window

@@ -3,16 +3,6 @@
 #include <cmath>
 #include <limits>
 
-// The window depends on the rounding of every sum and product as written, so
-// none may be fused into a multiply-add, as compilers do for some processors.
-// Where a count starts stays a branch: as a branch-free select it would make
-// each pass of the loops wait for the bottom of the one before.
-#if defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off", "no-if-conversion", "no-if-conversion2")
-#endif
-
 // The window is what the counting loops in niceWindow() give. Their result
 // depends on the rounding of every single addition, so they run as written,
 // one addition at a time, up to a budget that covers every axis a chart meets.
