@@ -39,13 +39,12 @@ Dialog::~Dialog()
     delete ui;
 }
 
-// The parameter hides the member on purpose and must not be stored: the
-// member is only the code the constructor starts from, and stays 0. The
-// dialog keeps no subscale of its own. The labels and rows show it, an
-// unknown code leaves them as they were (a stored 7 would name a subscale
-// that is not shown), and score() adds every box whatever is shown. To quiet
-// -Wshadow, rename the parameter together with each use below; a use left
-// behind would read the member's 0 and show restrained eating for all three.
+// The parameter hides the member on purpose and is not stored: the member
+// stays the constructor's 0, and the dialog keeps no subscale of its own (an
+// unknown code leaves the rows as they are, which a stored one would
+// misname). To quiet -Wshadow, rename the parameter and every use below; a
+// use left behind would read the member's 0 and show restrained eating for
+// all three subscales.
 void Dialog::setup(int type, const QString &title)
 {
     setWindowTitle(title);
