@@ -57,14 +57,6 @@ int checkedOption(const QVector<QCheckBox *> &boxes)
     return -1;
 }
 
-int checkedCount(const QWidget *dialog)
-{
-    int count = 0;
-    for (const QCheckBox *box : dialog->findChildren<QCheckBox *>())
-        count += box->isChecked() ? 1 : 0;
-    return count;
-}
-
 QDialogButtonBox *buttonBox(const QWidget *dialog)
 {
     return dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
@@ -203,7 +195,7 @@ int QuestionnaireSheet::answer(int row) const
 
 int QuestionnaireSheet::checkedCount() const
 {
-    return QuestionnaireTest::checkedCount(m_dialog.get());
+    return ::checkedCount(m_dialog.get());
 }
 
 void QuestionnaireSheet::click(int row, int option)

@@ -2,8 +2,9 @@
 #define QUESTIONNAIRETEST_H
 
 // Helpers shared by the questionnaire tests: finding a form's answer boxes by
-// their names and reading its answers. Answering, clicking, ending exec() and
-// counting receivers are the shared ones of testsupport.h. Options count from
+// their names and reading its answers. Answering, clicking, counting checked
+// boxes, ending exec() and counting receivers are the shared ones of
+// testsupport.h. Options count from
 // 0 at the left and -1 stands for no answer, as in the dialogs; rows keep the
 // numbers the forms show, from 1.
 
@@ -39,9 +40,6 @@ QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int
 // The option checked among a row's boxes, -1 while none is; of several, the
 // leftmost, so that checkedCount() is what shows a row with more than one.
 int checkedOption(const QVector<QCheckBox *> &boxes);
-
-// How many of the dialog's answer boxes are checked.
-int checkedCount(const QWidget *dialog);
 
 QDialogButtonBox *buttonBox(const QWidget *dialog);
 

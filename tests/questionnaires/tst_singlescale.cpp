@@ -455,20 +455,16 @@ void TestSingleScale::header_data()
         << "How good is your body image?"
         << "Instructions: For each item, please select the option that best reflects your opinion."
         << 73
-        << QStringList {QStringLiteral("label=\u2116"),  QStringLiteral("label_3=Questions"),
-                        QStringLiteral("label_2=Never"), QStringLiteral("label_5=Occasionally"),
-                        QStringLiteral("label_7=Often"), QStringLiteral("label_6=Always")};
+        << textList({"label=\u2116", "label_3=Questions", "label_2=Never", "label_5=Occasionally",
+                     "label_7=Often", "label_6=Always"});
     QTest::newRow("alexithymia") << "kelu"
                                  << "Toronto Alexithymia Scale (TAS-26)"
                                  << "Instructions: " << 93
-                                 << QStringList {
-                                        QStringLiteral("label=\u2116"),
-                                        QStringLiteral("label_3=Questions"),
-                                        QStringLiteral("label_2=Strongly disagree"),
-                                        QStringLiteral("label_5=Moderately disagree"),
-                                        QStringLiteral("label_7=Neither disagree or agree"),
-                                        QStringLiteral("label_6=Moderately agree"),
-                                        QStringLiteral("label_8=Strongly agree")};
+                                 << textList(
+                                        {"label=\u2116", "label_3=Questions",
+                                         "label_2=Strongly disagree", "label_5=Moderately disagree",
+                                         "label_7=Neither disagree or agree",
+                                         "label_6=Moderately agree", "label_8=Strongly agree"});
 }
 
 void TestSingleScale::header()

@@ -256,6 +256,14 @@ bool answerQuestionnaire(QWidget *dialog, const QVector<int> &answers)
     return true;
 }
 
+int checkedCount(const QWidget *dialog)
+{
+    int count = 0;
+    for (const QCheckBox *box : dialog->findChildren<QCheckBox *>())
+        count += box->isChecked() ? 1 : 0;
+    return count;
+}
+
 QList<QWidget *> tabOrder(QWidget *window)
 {
     QList<QWidget *> order;
@@ -323,11 +331,11 @@ QStringList voranFields()
                      "lineEdit_6", "lineEdit_7", "lineEdit_8"});
 }
 
-QStringList textList(std::initializer_list<const char *> texts)
+QStringList textList(const char *const *begin, const char *const *end)
 {
     QStringList list;
-    for (const char *text : texts)
-        list.append(QString::fromUtf8(text));
+    for (const char *const *text = begin; text != end; ++text)
+        list.append(QString::fromUtf8(*text));
     return list;
 }
 

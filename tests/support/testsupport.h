@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QVector>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 class QCheckBox;
@@ -113,6 +115,9 @@ QList<QuestionnaireRow> questionnaireRows(QWidget *dialog);
 // dialog shows fewer rows than there are answers.
 bool answerQuestionnaire(QWidget *dialog, const QVector<int> &answers);
 
+// How many of the dialog's answer boxes are checked.
+int checkedCount(const QWidget *dialog);
+
 // The widgets that Tab visits, in order, starting from the first focusable
 // child of window.
 QList<QWidget *> tabOrder(QWidget *window);
@@ -140,8 +145,17 @@ void verifyLayoutPosition()
 }
 
 // The texts, written as UTF-8 literals, as a list: test tables write their
-// field texts so.
-QStringList textList(std::initializer_list<const char *> texts);
+// field texts so, and the questionnaires keep their items so.
+QStringList textList(const char *const *begin, const char *const *end);
+inline QStringList textList(std::initializer_list<const char *> texts)
+{
+    return textList(texts.begin(), texts.end());
+}
+template<std::size_t N>
+QStringList textList(const char *const (&texts)[N])
+{
+    return textList(std::begin(texts), std::end(texts));
+}
 
 // voran's eight fields in check order, and the texts of its fourth worked
 // example in them, whose eight values all differ.

@@ -111,9 +111,7 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
                                ++run.shown;
                                run.title = modal->windowTitle();
                                run.parentless = modal->parentWidget() == nullptr;
-                               run.checkedAtOpen = 0;
-                               for (const QCheckBox *box : modal->findChildren<QCheckBox *>())
-                                   run.checkedAtOpen += box->isChecked() ? 1 : 0;
+                               run.checkedAtOpen = checkedCount(modal);
                                for (const QuestionnaireRow &row : questionnaireRows(modal))
                                    run.rows.append(row.labels);
                                run.answered = answerQuestionnaire(modal, answers);
@@ -121,15 +119,6 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
                                    run.ended = endDialog(dialog, ending, which);
                            });
     return run;
-}
-
-template<std::size_t N>
-QStringList itemList(const char *const (&items)[N])
-{
-    QStringList list;
-    for (const char *item : items)
-        list.append(QString::fromUtf8(item));
-    return list;
 }
 
 } // namespace
@@ -546,21 +535,21 @@ void TestVoran::questionnaire_data()
     };
     const Button buttons[] = {
         {"restrained", "pushButton_RES", 0, "Calculating the score on “Restrained eating” scale...",
-         10, itemList(QuestionItems::restrainedEating), QDialogButtonBox::Cancel},
+         10, textList(QuestionItems::restrainedEating), QDialogButtonBox::Cancel},
         {"emotional", "pushButton_EM", 1, "Calculating the score on “Emotional eating” scale...",
-         13, itemList(QuestionItems::emotionalEating), QDialogButtonBox::Cancel},
+         13, textList(QuestionItems::emotionalEating), QDialogButtonBox::Cancel},
         {"external", "pushButton_EXT", 2, "Calculating the score on “External eating” scale...", 10,
-         itemList(QuestionItems::externalEating), QDialogButtonBox::Cancel},
+         textList(QuestionItems::externalEating), QDialogButtonBox::Cancel},
         {"personal standards", "pushButton_PS", 3,
          "Calculating the score on “Personal standards” scale...", 7,
-         itemList(QuestionItems::personalStandards), QDialogButtonBox::Close},
+         textList(QuestionItems::personalStandards), QDialogButtonBox::Close},
         {"concern", "pushButton_MD", 4,
          "Calculating the score on “Concern over mistakes, doubts about actions” scale...", 13,
-         itemList(QuestionItems::concernOverMistakes), QDialogButtonBox::Close},
-        {"body image", "pushButton_BOD", 5, "model VORAN", 20, itemList(QuestionItems::bodyImage),
+         textList(QuestionItems::concernOverMistakes), QDialogButtonBox::Close},
+        {"body image", "pushButton_BOD", 5, "model VORAN", 20, textList(QuestionItems::bodyImage),
          QDialogButtonBox::Cancel},
         {"alexithymia", "pushButton_KELU", 6, "model VORAN", 26,
-         itemList(QuestionItems::alexithymia), QDialogButtonBox::Cancel},
+         textList(QuestionItems::alexithymia), QDialogButtonBox::Cancel},
     };
     const auto add = [](const Button &b, const char *how, const QVector<int> &answers,
                         Ending ending, int which, const char *written) {
