@@ -46,6 +46,8 @@ void TestScoreCheck::parse_data()
     QTest::newRow("far past") << "200" << 30.0 << 110.0 << false << 200.0;
     QTest::newRow("exponent") << "2.5e1" << 15.0 << 67.0 << true << 25.0;
     QTest::newRow("plus sign") << "+3" << 1.0 << 5.0 << true << 3.0;
+    // The C locale reads a number with blanks around it, as a pasted one has.
+    QTest::newRow("blanks around") << " 3 " << 1.0 << 5.0 << true << 3.0;
     QTest::newRow("empty") << "" << 1.0 << 5.0 << false << 0.0;
     QTest::newRow("blanks") << "   " << 1.0 << 5.0 << false << 0.0;
     QTest::newRow("letters") << "abc" << 1.0 << 5.0 << false << 0.0;
