@@ -4,7 +4,6 @@
 // in the fonts the forms were laid out for. Built once per program, with the
 // program's windows.
 #include "programapplication.h"
-#include "questionitems.h"
 #include "textfit.h"
 #include "textfitwindows.h"
 
@@ -14,8 +13,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QSet>
 #include <QStyle>
 #include <QtTest>
 
@@ -56,24 +55,12 @@ bool platformFonts()
     return qgetenv("TEXTFIT_FONTS") == "platform";
 }
 
-bool isOwnItemText(const QString &text)
+// The questionnaires' item labels, q0 to q12 in the 13-row forms and q0,
+// q0_2 and on in the single-scale ones, hold the project's own texts.
+bool isItemLabel(const QString &name)
 {
-    static const QSet<QString> items = [] {
-        QSet<QString> out;
-        const auto add = [&out](const auto &list) {
-            for (const char *item : list)
-                out.insert(QString::fromUtf8(item));
-        };
-        add(QuestionItems::restrainedEating);
-        add(QuestionItems::emotionalEating);
-        add(QuestionItems::externalEating);
-        add(QuestionItems::concernOverMistakes);
-        add(QuestionItems::personalStandards);
-        add(QuestionItems::bodyImage);
-        add(QuestionItems::alexithymia);
-        return out;
-    }();
-    return items.contains(text);
+    static const QRegularExpression pattern(QStringLiteral("^q\\d+(_\\d+)?$"));
+    return pattern.match(name).hasMatch();
 }
 
 QString describe(const TextFit &fit)
@@ -207,7 +194,7 @@ void TestTextFit::textsFit()
         if (fit.fits())
             continue;
         if (platformFonts()) {
-            if (isOwnItemText(fit.text))
+            if (isItemLabel(fit.name))
                 unexpected.append(describe(fit));
             continue;
         }
