@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 double resultValues[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
@@ -23,6 +25,14 @@ double resultValues[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
 ChartXY *chartOf(const graph &dialog)
 {
     return dialog.findChild<ChartXY *>(QStringLiteral("chart"));
+}
+
+// What the chart of the shown dialog paints, at the size its layouts gave it.
+PaintRecord chartPainting(const graph &dialog)
+{
+    QWidget *viewport = chartOf(dialog)->viewport();
+    RecordingDevice device(viewport->width(), viewport->height());
+    return device.record(viewport);
 }
 
 } // namespace
@@ -41,6 +51,8 @@ private slots:
     void secondPrepareview();
     void withoutPrepareview();
     void redLine();
+    void tickLabels_data();
+    void tickLabels();
     void closing_data();
     void closing();
 };
@@ -219,10 +231,9 @@ void TestGraph::redLine()
     dialog.prepareview(resultValues);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QWidget *viewport = chartOf(dialog)->viewport();
-    RecordingDevice device(viewport->width(), viewport->height());
+    const QWidget *viewport = chartOf(dialog)->viewport();
     QVector<QLineF> red;
-    for (const RecordedLine &line : device.record(viewport).lines) {
+    for (const RecordedLine &line : chartPainting(dialog).lines) {
         if (line.pen.color() == QColor(Qt::red))
             red.append(line.line);
     }
@@ -250,6 +261,44 @@ void TestGraph::redLine()
                                 .arg(red.at(i).x2())
                                 .arg(red.at(i).y2())));
     }
+}
+
+void TestGraph::tickLabels_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("whole numbers")
+        << QVector<double>(std::begin(resultValues), std::end(resultValues))
+        << textList({"0", "2", "4", "6", "24", "26", "28", "30", "32", "34", "36", "38"});
+    // From 30 to 35, whose axis runs from 29.6 to 35.2.
+    QTest::newRow("decimals") << QVector<double> {35.0, 33.8, 32.6, 31.7, 30.9, 30.0}
+                              << textList({"0", "2", "4", "6", "29.6", "30.4", "31.2", "32", "32.8",
+                                           "33.6", "34.4", "35.2"});
+}
+
+void TestGraph::tickLabels()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QStringList, labels);
+    QCOMPARE(values.size(), 6);
+
+    // X labels, then Y labels, on a desktop in the C locale and in German.
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    QStringList shown[2];
+    for (int i = 0; i < 2; ++i) {
+        const DesktopLocale desktop(locales[i]);
+        QCOMPARE(QLocale().decimalPoint(), locales[i].decimalPoint());
+        double month[6];
+        std::copy(values.begin(), values.end(), month);
+        graph dialog(nullptr);
+        dialog.prepareview(month);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const RecordedText &text : chartPainting(dialog).texts)
+            shown[i].append(text.text);
+    }
+    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(shown[0], labels);
 }
 
 void TestGraph::closing_data()
