@@ -35,6 +35,12 @@ PaintRecord chartPainting(const graph &dialog)
     return device.record(viewport);
 }
 
+// Where widget lies in dialog.
+QRect placeIn(const QWidget *widget, const QWidget *dialog)
+{
+    return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+}
+
 } // namespace
 
 class TestGraph : public QObject
@@ -45,6 +51,8 @@ private slots:
     void form();
     void captions_data();
     void captions();
+    void captionPlaces_data();
+    void captionPlaces();
     void model();
     void configuration();
     void valuesAreCopied();
@@ -127,6 +135,90 @@ void TestGraph::captions()
     int r, c, rowSpan, columnSpan;
     captions->getItemPosition(captions->indexOf(item->layout()), &r, &c, &rowSpan, &columnSpan);
     QCOMPARE(columnSpan, 2);
+}
+
+void TestGraph::captionPlaces_data()
+{
+    // The widgets that lie above and below the caption; none above the top one.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<QString>("below");
+    QTest::newRow("BMI(kg/m2) top left") << QStringLiteral("label_2") << int(Qt::AlignLeft)
+                                         << QString() << QStringLiteral("label_3");
+    QTest::newRow("Month at the right") << QStringLiteral("label_3") << int(Qt::AlignRight)
+                                        << QStringLiteral("label_2") << QStringLiteral("label");
+    QTest::newRow("long caption centred at the bottom")
+        << QStringLiteral("label") << int(Qt::AlignHCenter) << QStringLiteral("label_3")
+        << QStringLiteral("buttonBox");
+}
+
+void TestGraph::captionPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    QFETCH(QString, above);
+    QFETCH(QString, below);
+
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    // A large font makes the long caption wider than the dialog, so that it
+    // fills its row and cannot show where it sits: widened as a person would.
+    const QLayout *captions = chartOf(dialog)->layout();
+    const int wanted = captions->sizeHint().width() - captions->geometry().width();
+    if (wanted > 0) {
+        dialog.resize(dialog.width() + wanted, dialog.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(captions->geometry().width(), captions->sizeHint().width());
+    }
+
+    const auto *caption = dialog.findChild<QLabel *>(name);
+    QVERIFY(caption);
+    const QRect place = placeIn(caption, &dialog);
+    const QString where = QStringLiteral("%1 at (%2, %3) %4 x %5 in %6 x %7")
+                              .arg(name)
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .arg(dialog.width())
+                              .arg(dialog.height());
+
+    // A caption at a side of the dialog keeps from it the margins of the
+    // dialog's layout and of the captions' layout, and the chart's frame.
+    const ChartXY *chart = chartOf(dialog);
+    const QRect inner = placeIn(chart, &dialog)
+                            .marginsRemoved(chart->contentsMargins())
+                            .marginsRemoved(chart->layout()->contentsMargins());
+    const QMargins margins(inner.left(), inner.top(), dialog.width() - 1 - inner.right(),
+                           dialog.height() - 1 - inner.bottom());
+    const int fromLeft = place.left();
+    const int fromRight = dialog.width() - 1 - place.right();
+    switch (side) {
+    case Qt::AlignLeft:
+        QVERIFY2(fromLeft >= 0 && fromLeft <= margins.left(), qPrintable(where));
+        break;
+    case Qt::AlignRight:
+        QVERIFY2(fromRight >= 0 && fromRight <= margins.right(), qPrintable(where));
+        break;
+    default:
+        QVERIFY2(qAbs(fromLeft - fromRight) <= 4, qPrintable(where));
+        break;
+    }
+
+    if (above.isEmpty()) {
+        QVERIFY2(place.top() >= 0 && place.top() <= margins.top(), qPrintable(where));
+    } else {
+        const auto *upper = dialog.findChild<QWidget *>(above);
+        QVERIFY(upper);
+        QVERIFY2(placeIn(upper, &dialog).bottom() < place.top(), qPrintable(where));
+    }
+    const auto *lower = dialog.findChild<QWidget *>(below);
+    QVERIFY(lower);
+    QVERIFY2(place.bottom() < placeIn(lower, &dialog).top(), qPrintable(where));
 }
 
 void TestGraph::model()
