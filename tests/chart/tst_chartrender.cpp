@@ -121,6 +121,54 @@ QString describe(const QVector<double> &values)
     return texts.join(QLatin1Char(' '));
 }
 
+// A grid colour unlike the fixture's other colours and the painter's initial pen.
+const QColor lineColor(0, 0, 160);
+
+// What a line or text of the fixture's chart shows, told by where it lies
+// alone, so that how it is drawn can be checked.
+enum class Element { XLabel, YLabel, Series, GridLine, Axis, MajorMark, MinorMark, Other };
+
+Element elementOf(const RecordedLine &recorded)
+{
+    const QLineF &l = recorded.line;
+    if (!recorded.clip.isNull())
+        return Element::Series;
+    if (l == QLineF(64, 335, 535, 335) || l == QLineF(64, 335, 64, 16))
+        return Element::Axis;
+    const bool vertical = l.x1() == l.x2();
+    const bool horizontal = l.y1() == l.y2();
+    if ((vertical && l.y1() == 16 && l.y2() == 335) ||
+        (horizontal && l.x1() == 64 && l.x2() == 535))
+        return Element::GridLine;
+    const bool markX = vertical && l.y1() == 335;
+    const bool markY = horizontal && l.x1() == 64;
+    if ((markX && l.y2() == 343) || (markY && l.x2() == 56))
+        return Element::MajorMark;
+    if ((markX && l.y2() == 341) || (markY && l.x2() == 58))
+        return Element::MinorMark;
+    return Element::Other;
+}
+
+Element elementOf(const RecordedText &recorded)
+{
+    return recorded.baseline.y() > 335 ? Element::XLabel : Element::YLabel;
+}
+
+QString describe(const RecordedLine &recorded)
+{
+    const QLineF &l = recorded.line;
+    const QPen &pen = recorded.pen;
+    return QStringLiteral("(%1, %2) to (%3, %4): %5, %6 wide, style %7, %8")
+        .arg(l.x1())
+        .arg(l.y1())
+        .arg(l.x2())
+        .arg(l.y2())
+        .arg(pen.color().name())
+        .arg(pen.widthF())
+        .arg(int(pen.style()))
+        .arg(recorded.antialiased ? QStringLiteral("antialiased") : QStringLiteral("aliased"));
+}
+
 QStringList textsIn(const PaintRecord &painted, double fromY, double toY)
 {
     QStringList found;
@@ -144,6 +192,8 @@ private slots:
     void ticks();
     void labels();
     void series();
+    void look_data();
+    void look();
     void pixels();
     void leftMargin_data();
     void leftMargin();
@@ -311,6 +361,63 @@ void TestChartRender::series()
     QCOMPARE(red.at(2).line.p2(), QPointF(527, 24));
     for (const RecordedLine &line : red)
         QCOMPARE(line.clip, QRectF(72, 24, 456, 304));
+}
+
+void TestChartRender::look_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QColor>("color");
+    // A text shows only its colour; these three hold for lines.
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("antialiased");
+
+    QTest::newRow("X tick labels")
+        << int(Element::XLabel) << 4 << lineColor << 0.0 << int(Qt::NoPen) << false;
+    QTest::newRow("Y tick labels")
+        << int(Element::YLabel) << 8 << lineColor << 0.0 << int(Qt::NoPen) << false;
+    QTest::newRow("data series") << int(Element::Series) << 3 << QColor(Qt::red) << 2.0
+                                 << int(Qt::SolidLine) << true;
+    QTest::newRow("grid lines") << int(Element::GridLine) << 12 << lineColor << 1.0
+                                << int(Qt::DotLine) << false;
+    QTest::newRow("axis lines") << int(Element::Axis) << 2 << lineColor << 2.0 << int(Qt::SolidLine)
+                                << false;
+    QTest::newRow("major tick marks")
+        << int(Element::MajorMark) << 4 + 8 << lineColor << 2.0 << int(Qt::SolidLine) << false;
+    QTest::newRow("minor tick marks") << int(Element::MinorMark) << 3 * 5 + 7 * 5 << lineColor
+                                      << 1.0 << int(Qt::SolidLine) << false;
+}
+
+void TestChartRender::look()
+{
+    QFETCH(int, element);
+    QFETCH(int, count);
+    QFETCH(QColor, color);
+    QFETCH(qreal, width);
+    QFETCH(int, style);
+    QFETCH(bool, antialiased);
+
+    Fixture fixture;
+    fixture.chart.setting()->grid()->setLineColor(lineColor);
+    const PaintRecord &painted = fixture.record();
+    int found = 0;
+    for (const RecordedText &text : painted.texts) {
+        if (elementOf(text) == Element(element)) {
+            ++found;
+            QVERIFY2(text.pen.color() == color,
+                     qPrintable(text.text + QLatin1Char(' ') + text.pen.color().name()));
+        }
+    }
+    for (const RecordedLine &line : painted.lines) {
+        if (elementOf(line) == Element(element)) {
+            ++found;
+            QVERIFY2(isPen(line.pen, color, width, Qt::PenStyle(style)) &&
+                         line.antialiased == antialiased,
+                     qPrintable(describe(line)));
+        }
+    }
+    QCOMPARE(found, count);
 }
 
 void TestChartRender::pixels()

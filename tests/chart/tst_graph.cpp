@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 double resultValues[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
@@ -23,6 +25,20 @@ double resultValues[6] = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
 ChartXY *chartOf(const graph &dialog)
 {
     return dialog.findChild<ChartXY *>(QStringLiteral("chart"));
+}
+
+// What the chart of the shown dialog paints, at the size its layouts gave it.
+PaintRecord chartPainting(const graph &dialog)
+{
+    QWidget *viewport = chartOf(dialog)->viewport();
+    RecordingDevice device(viewport->width(), viewport->height());
+    return device.record(viewport);
+}
+
+// Where widget lies in dialog.
+QRect placeIn(const QWidget *widget, const QWidget *dialog)
+{
+    return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
 }
 
 } // namespace
@@ -35,12 +51,16 @@ private slots:
     void form();
     void captions_data();
     void captions();
+    void captionPlaces_data();
+    void captionPlaces();
     void model();
     void configuration();
     void valuesAreCopied();
     void secondPrepareview();
     void withoutPrepareview();
     void redLine();
+    void tickLabels_data();
+    void tickLabels();
     void closing_data();
     void closing();
 };
@@ -115,6 +135,90 @@ void TestGraph::captions()
     int r, c, rowSpan, columnSpan;
     captions->getItemPosition(captions->indexOf(item->layout()), &r, &c, &rowSpan, &columnSpan);
     QCOMPARE(columnSpan, 2);
+}
+
+void TestGraph::captionPlaces_data()
+{
+    // The widgets that lie above and below the caption; none above the top one.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<QString>("below");
+    QTest::newRow("BMI(kg/m2) top left") << QStringLiteral("label_2") << int(Qt::AlignLeft)
+                                         << QString() << QStringLiteral("label_3");
+    QTest::newRow("Month at the right") << QStringLiteral("label_3") << int(Qt::AlignRight)
+                                        << QStringLiteral("label_2") << QStringLiteral("label");
+    QTest::newRow("long caption centred at the bottom")
+        << QStringLiteral("label") << int(Qt::AlignHCenter) << QStringLiteral("label_3")
+        << QStringLiteral("buttonBox");
+}
+
+void TestGraph::captionPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    QFETCH(QString, above);
+    QFETCH(QString, below);
+
+    graph dialog(nullptr);
+    dialog.prepareview(resultValues);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    // A large font makes the long caption wider than the dialog, so that it
+    // fills its row and cannot show where it sits: widened as a person would.
+    const QLayout *captions = chartOf(dialog)->layout();
+    const int wanted = captions->sizeHint().width() - captions->geometry().width();
+    if (wanted > 0) {
+        dialog.resize(dialog.width() + wanted, dialog.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(captions->geometry().width(), captions->sizeHint().width());
+    }
+
+    const auto *caption = dialog.findChild<QLabel *>(name);
+    QVERIFY(caption);
+    const QRect place = placeIn(caption, &dialog);
+    const QString where = QStringLiteral("%1 at (%2, %3) %4 x %5 in %6 x %7")
+                              .arg(name)
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .arg(dialog.width())
+                              .arg(dialog.height());
+
+    // A caption at a side of the dialog keeps from it the margins of the
+    // dialog's layout and of the captions' layout, and the chart's frame.
+    const ChartXY *chart = chartOf(dialog);
+    const QRect inner = placeIn(chart, &dialog)
+                            .marginsRemoved(chart->contentsMargins())
+                            .marginsRemoved(chart->layout()->contentsMargins());
+    const QMargins margins(inner.left(), inner.top(), dialog.width() - 1 - inner.right(),
+                           dialog.height() - 1 - inner.bottom());
+    const int fromLeft = place.left();
+    const int fromRight = dialog.width() - 1 - place.right();
+    switch (side) {
+    case Qt::AlignLeft:
+        QVERIFY2(fromLeft >= 0 && fromLeft <= margins.left(), qPrintable(where));
+        break;
+    case Qt::AlignRight:
+        QVERIFY2(fromRight >= 0 && fromRight <= margins.right(), qPrintable(where));
+        break;
+    default:
+        QVERIFY2(qAbs(fromLeft - fromRight) <= 4, qPrintable(where));
+        break;
+    }
+
+    if (above.isEmpty()) {
+        QVERIFY2(place.top() >= 0 && place.top() <= margins.top(), qPrintable(where));
+    } else {
+        const auto *upper = dialog.findChild<QWidget *>(above);
+        QVERIFY(upper);
+        QVERIFY2(placeIn(upper, &dialog).bottom() < place.top(), qPrintable(where));
+    }
+    const auto *lower = dialog.findChild<QWidget *>(below);
+    QVERIFY(lower);
+    QVERIFY2(place.bottom() < placeIn(lower, &dialog).top(), qPrintable(where));
 }
 
 void TestGraph::model()
@@ -219,10 +323,9 @@ void TestGraph::redLine()
     dialog.prepareview(resultValues);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QWidget *viewport = chartOf(dialog)->viewport();
-    RecordingDevice device(viewport->width(), viewport->height());
+    const QWidget *viewport = chartOf(dialog)->viewport();
     QVector<QLineF> red;
-    for (const RecordedLine &line : device.record(viewport).lines) {
+    for (const RecordedLine &line : chartPainting(dialog).lines) {
         if (line.pen.color() == QColor(Qt::red))
             red.append(line.line);
     }
@@ -250,6 +353,44 @@ void TestGraph::redLine()
                                 .arg(red.at(i).x2())
                                 .arg(red.at(i).y2())));
     }
+}
+
+void TestGraph::tickLabels_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("whole numbers")
+        << QVector<double>(std::begin(resultValues), std::end(resultValues))
+        << textList({"0", "2", "4", "6", "24", "26", "28", "30", "32", "34", "36", "38"});
+    // From 30 to 35, whose axis runs from 29.6 to 35.2.
+    QTest::newRow("decimals") << QVector<double> {35.0, 33.8, 32.6, 31.7, 30.9, 30.0}
+                              << textList({"0", "2", "4", "6", "29.6", "30.4", "31.2", "32", "32.8",
+                                           "33.6", "34.4", "35.2"});
+}
+
+void TestGraph::tickLabels()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QStringList, labels);
+    QCOMPARE(values.size(), 6);
+
+    // X labels, then Y labels, on a desktop in the C locale and in German.
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    QStringList shown[2];
+    for (int i = 0; i < 2; ++i) {
+        const DesktopLocale desktop(locales[i]);
+        QCOMPARE(QLocale().decimalPoint(), locales[i].decimalPoint());
+        double month[6];
+        std::copy(values.begin(), values.end(), month);
+        graph dialog(nullptr);
+        dialog.prepareview(month);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const RecordedText &text : chartPainting(dialog).texts)
+            shown[i].append(text.text);
+    }
+    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(shown[0], labels);
 }
 
 void TestGraph::closing_data()

@@ -1,6 +1,7 @@
 #include "recordingdevice.h"
 
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTextItem>
@@ -15,7 +16,12 @@ public:
         : QPaintEngine(QPaintEngine::AllFeatures)
     { }
 
-    bool begin(QPaintDevice *) override { return true; }
+    bool begin(QPaintDevice *) override
+    {
+        // A new painter starts without antialiasing, whatever the last one left.
+        antialiased = false;
+        return true;
+    }
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
@@ -25,6 +31,8 @@ public:
             pen = state.pen();
         if (state.state() & QPaintEngine::DirtyBrush)
             brush = state.brush();
+        if (state.state() & QPaintEngine::DirtyHints)
+            antialiased = state.renderHints() & QPainter::Antialiasing;
         if (state.state() & QPaintEngine::DirtyClipRegion)
             clip = state.clipRegion().boundingRect();
         if (state.state() & QPaintEngine::DirtyClipPath)
@@ -36,12 +44,12 @@ public:
     void drawLines(const QLineF *lines, int count) override
     {
         for (int i = 0; i < count; ++i)
-            record.lines.append({lines[i], pen, clip});
+            record.lines.append({lines[i], pen, clip, antialiased});
     }
     void drawLines(const QLine *lines, int count) override
     {
         for (int i = 0; i < count; ++i)
-            record.lines.append({QLineF(lines[i]), pen, clip});
+            record.lines.append({QLineF(lines[i]), pen, clip, antialiased});
     }
     void drawRects(const QRectF *rects, int count) override
     {
@@ -55,7 +63,7 @@ public:
     }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        record.texts.append({p, item.text(), item.width()});
+        record.texts.append({p, item.text(), item.width(), pen});
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
     void drawPath(const QPainterPath &) override { ++record.paths; }
@@ -67,12 +75,14 @@ public:
         pen = QPen();
         brush = QBrush();
         clip = QRectF();
+        antialiased = false;
     }
 
     PaintRecord record;
     QPen pen;
     QBrush brush;
     QRectF clip;
+    bool antialiased = false;
 };
 
 RecordingDevice::RecordingDevice(int width, int height)

@@ -18,6 +18,7 @@ struct RecordedLine
     QLineF line;
     QPen pen;
     QRectF clip; // null when nothing clips
+    bool antialiased;
 };
 
 struct RecordedText
@@ -25,6 +26,7 @@ struct RecordedText
     QPointF baseline;
     QString text;
     double width;
+    QPen pen;
 };
 
 struct RecordedFill
@@ -43,7 +45,8 @@ struct PaintRecord
 };
 
 // A paint device at 96 dots per inch that keeps what is painted on it, with
-// the pen and clip in force for every line, instead of drawing it.
+// the pen, clip and antialiasing in force for every line and the pen of every
+// text, instead of drawing it.
 class RecordingDevice : public QPaintDevice
 {
 public:
