@@ -77,7 +77,7 @@ int checkedOption(const QWidget *dialog, int row);
 
 // The layout item holds the row's answer grid of that name: its five boxes
 // in options order, text-less, auto-exclusive children of the row's group box.
-// Fails the calling test as verifyHeaderTitle() does.
+// Fails the calling test as verifyHeader() does.
 void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name);
 
 // Data-driven form checks shared by both questionnaires; each reads the
