@@ -1,9 +1,10 @@
 // What a user waits for after pressing "Simulation": the result dialog up
 // and its chart painted, next to showing and painting an empty dialog of the
 // same size, the least that any modal dialog costs.
+#include "fieldtables.h"
 #include "mainwindow.h"
 #include "programapplication.h"
-#include "testsupport.h"
+#include "voranexample.h"
 
 #include <QAbstractButton>
 #include <QApplication>

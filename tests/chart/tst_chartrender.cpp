@@ -5,8 +5,9 @@
 #include "chartxyscale.h"
 #include "chartxysetting.h"
 
+#include "dialogdriving.h"
+#include "formprobing.h"
 #include "recordingdevice.h"
-#include "testsupport.h"
 
 #include <QPainter>
 #include <QStandardItemModel>

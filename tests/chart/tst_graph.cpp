@@ -3,9 +3,10 @@
 #include "chartxygrid.h"
 #include "chartxyscale.h"
 #include "chartxysetting.h"
+#include "dialogdriving.h"
+#include "formprobing.h"
 #include "graph.h"
 #include "recordingdevice.h"
-#include "testsupport.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

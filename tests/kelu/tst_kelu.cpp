@@ -1,5 +1,7 @@
+#include "dialogdriving.h"
+#include "fieldtables.h"
+#include "formprobing.h"
 #include "mainwindow.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -64,47 +66,46 @@ private:
     const QtMessageHandler previous;
 };
 
-// Presses "Simulation" with texts in the fields. The box names the field at
-// rejected and nothing is logged or, when rejected is -1, the box shows the
-// result and one line logs it once the box has been answered; the score
-// shown and logged when they are given, else any. The fields keep their
-// texts either way.
+// A warning names a rejected field in its informative text; a pass shows
+// the score in a result box.
+const FieldCheck fieldCheck = {
+    scoreFields,
+    [](const ScoreField &field) {
+        return BoxContent {QStringLiteral("The value out of range!"),
+                           QString::fromUtf8(field.message), QMessageBox::Warning};
+    },
+    [](const QString &score) {
+        return BoxContent {QStringLiteral("The end of of simulation"), result(score),
+                           QMessageBox::Information};
+    },
+};
+
+// Presses "Simulation" with texts in the fields as verifyFieldPress() does.
+// Nothing is logged when a field is rejected; a pass logs one line once its
+// box has been answered. The score shown and logged when they are given,
+// else any.
 void verifyPress(const QStringList &texts, int rejected, const QString &shown = QString(),
                  const QString &log = QString())
 {
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
-    const QStringList before = fieldTexts(&window, fields);
     const int answered = answeredMessageBoxes();
-    BoxSnapshot box;
     {
         const LogRecorder recorder;
-        box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+        verifyFieldPress(&window, fieldCheck, texts, rejected, shown);
     }
-
-    VERIFY_OK_BOX(box);
+    if (QTest::currentTestFailed())
+        return;
     if (rejected >= 0) {
-        QCOMPARE(box.text, QStringLiteral("The value out of range!"));
-        QCOMPARE(box.informativeText, checks.at(rejected));
-        QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(logged.size(), 0);
-    } else {
-        QCOMPARE(box.text, QStringLiteral("The end of of simulation"));
-        QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(logged.size(), 1);
-        if (shown.isNull()) {
-            QVERIFY2(box.informativeText.startsWith(result(QString())),
-                     qPrintable(box.informativeText));
-            QVERIFY2(logged.at(0).text.startsWith(result(QString())),
-                     qPrintable(logged.at(0).text));
-        } else {
-            QCOMPARE(box.informativeText, result(shown));
-            QCOMPARE(logged.at(0).text, result(log));
-        }
-        QVERIFY2(logged.at(0).answeredBefore == answered + 1,
-                 "logged before the result box was answered");
+        return;
     }
-    QCOMPARE(fieldTexts(&window, fields), before);
+    QCOMPARE(logged.size(), 1);
+    if (log.isNull())
+        QVERIFY2(logged.at(0).text.startsWith(result(QString())), qPrintable(logged.at(0).text));
+    else
+        QCOMPARE(logged.at(0).text, result(log));
+    QVERIFY2(logged.at(0).answeredBefore == answered + 1,
+             "logged before the result box was answered");
 }
 
 } // namespace
@@ -316,9 +317,9 @@ void TestKelu::simulationIgnoresDesktopLocale()
     MainWindow window;
     QVERIFY(setFieldTexts(&window, fields, textList({"0.0", "0", "5", "80", "8"})));
     const LogRecorder recorder;
-    const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    const BoxSnapshot accepted = pressButton(&window, QStringLiteral("btnSimulation"));
     QVERIFY(setFieldTexts(&window, fields, textList({"0,5", "0", "5", "80", "8"})));
-    const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("68")));
     QCOMPARE(rejected.informativeText, checks.at(0));
@@ -328,18 +329,12 @@ void TestKelu::simulationIgnoresDesktopLocale()
 
 void TestKelu::closeEndsEventLoop_data()
 {
-    QTest::addColumn<bool>("titleBar");
-    QTest::newRow("Close button") << false;
-    QTest::newRow("title bar") << true;
+    addClosingRows();
 }
 
 void TestKelu::closeEndsEventLoop()
 {
-    QFETCH(bool, titleBar);
-    MainWindow window;
-    const int result = runUntilClosed(&window, QStringLiteral("btnClose"), titleBar);
-    QCOMPARE(result, 0);
-    QVERIFY(!window.isVisible());
+    verifyClosing<MainWindow>();
 }
 
 QTEST_MAIN(TestKelu)

@@ -19,7 +19,13 @@ namespace {
 // Row codes of the 13-row forms: 1 to 9, then A to D.
 QString letterCode(int row)
 {
-    return row < 10 ? QString::number(row) : QString(QChar('A' + row - 10));
+    return row < 9 ? QString::number(row + 1) : QString(QChar('A' + row - 9));
+}
+
+// Row codes of the single-scale forms: the row's number from 1.
+QString numberCode(int row)
+{
+    return QString::number(row + 1);
 }
 
 template<typename D>
@@ -70,14 +76,14 @@ QVector<int> sameAnswers(int rows, int option)
 QVector<int> allBut(int rows, int open, int option)
 {
     QVector<int> answers(rows, option);
-    answers[open - 1] = -1;
+    answers[open] = -1;
     return answers;
 }
 
 QVector<int> onlyRow(int rows, int row, int option)
 {
     QVector<int> answers(rows, -1);
-    answers[row - 1] = option;
+    answers[row] = option;
     return answers;
 }
 
@@ -99,7 +105,7 @@ QTextDocument *headerDocument(const QWidget *dialog)
     return dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->document();
 }
 
-void verifyHeaderTitle(const QWidget *dialog, const QString &title)
+void verifyHeader(const QWidget *dialog, const QString &title, const QString &end)
 {
     QVERIFY(!dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
     const QTextDocument *document = headerDocument(dialog);
@@ -110,6 +116,12 @@ void verifyHeaderTitle(const QWidget *dialog, const QString &title)
     QCOMPARE(format.fontPointSize(), 18.0);
     QVERIFY(format.fontWeight() > QFont::Normal);
     QCOMPARE(format.foreground().color(), QColor(0x00, 0x55, 0x7f));
+
+    const QTextBlock instruction = document->lastBlock();
+    QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
+    QVERIFY(instruction.text().endsWith(end));
+    QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
+    QCOMPARE(instruction.begin().fragment().charFormat().fontPointSize(), 14.0);
 }
 
 QCheckBox *answerBox(const QWidget *dialog, int row, int option)
@@ -119,17 +131,17 @@ QCheckBox *answerBox(const QWidget *dialog, int row, int option)
 
 QLabel *questionLabel(const QWidget *dialog, int row)
 {
-    return dialog->findChild<QLabel *>(QStringLiteral("q%1").arg(row - 1));
+    return dialog->findChild<QLabel *>(QStringLiteral("q%1").arg(row));
 }
 
 QLabel *numberLabel(const QWidget *dialog, int row)
 {
-    return dialog->findChild<QLabel *>(QStringLiteral("ql%1").arg(row - 1));
+    return dialog->findChild<QLabel *>(QStringLiteral("ql%1").arg(row));
 }
 
 QGroupBox *rowGroupBox(const QWidget *dialog, int row)
 {
-    return dialog->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row + 1));
+    return dialog->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row + 2));
 }
 
 int checkedOption(const QWidget *dialog, int row)
@@ -170,7 +182,7 @@ QuestionnaireSheet::~QuestionnaireSheet() = default;
 
 QCheckBox *QuestionnaireSheet::box(int row, int option) const
 {
-    return answerBox(m_dialog.get(), QString::number(row), option);
+    return answerBox(m_dialog.get(), numberCode(row), option);
 }
 
 QDialogButtonBox *QuestionnaireSheet::buttonBox() const
@@ -190,17 +202,12 @@ QPushButton *QuestionnaireSheet::cancelButton() const
 
 int QuestionnaireSheet::answer(int row) const
 {
-    return checkedOption(rowBoxes(m_dialog.get(), QString::number(row), m_options));
+    return checkedOption(rowBoxes(m_dialog.get(), numberCode(row), m_options));
 }
 
 int QuestionnaireSheet::checkedCount() const
 {
     return ::checkedCount(m_dialog.get());
-}
-
-void QuestionnaireSheet::click(int row, int option)
-{
-    clickCheckBox(box(row, option));
 }
 
 void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects)

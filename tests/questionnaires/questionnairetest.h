@@ -2,13 +2,14 @@
 #define QUESTIONNAIRETEST_H
 
 // Helpers shared by the questionnaire tests: finding a form's answer boxes by
-// their names and reading its answers. Answering, clicking, counting checked
-// boxes, ending exec() and counting receivers are the shared ones of
-// testsupport.h. Options count from
-// 0 at the left and -1 stands for no answer, as in the dialogs; rows keep the
-// numbers the forms show, from 1.
+// their names and reading its answers. Answering, clicking and ending exec()
+// are those of dialogdriving.h, counting checked boxes and receivers those of
+// formprobing.h. Rows and options count from 0, as the dialogs and
+// clickAnswer() count them, and -1 stands for no answer; the tests' tables
+// name a row by the number that the form shows beside it, from 1.
 
-#include "testsupport.h"
+#include "dialogdriving.h"
+#include "formprobing.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -54,16 +55,18 @@ QStringList ownSlots(const QMetaObject &meta);
 
 QTextDocument *headerDocument(const QWidget *dialog);
 
-// The editable header: a bold title line in the house colour over one more line.
-// Fails the calling test, which then checks QTest::currentTestFailed() before
-// going on.
-void verifyHeaderTitle(const QWidget *dialog, const QString &title);
+// The editable header: a bold title line in the house colour over the
+// instruction, which starts "Instructions: " in 14 points, holds one full stop
+// and ends with end. Fails the calling test, which then checks
+// QTest::currentTestFailed() before going on.
+void verifyHeader(const QWidget *dialog, const QString &title, const QString &end);
 
 // ---- the 13-row forms of the eating-behaviour and perfectionism questionnaires
 
 const int rowCount = 13;
 
-// Rows 10 to 13 carry the letters A to D in the names of their boxes.
+// The rows that the forms number 10 to 13 carry the letters A to D in the
+// names of their boxes.
 QCheckBox *answerBox(const QWidget *dialog, int row, int option);
 QLabel *questionLabel(const QWidget *dialog, int row);
 QLabel *numberLabel(const QWidget *dialog, int row);
@@ -74,7 +77,7 @@ int checkedOption(const QWidget *dialog, int row);
 
 // The layout item holds the row's answer grid of that name: its five boxes
 // in options order, text-less, auto-exclusive children of the row's group box.
-// Fails the calling test as verifyHeaderTitle() does.
+// Fails the calling test as verifyHeader() does.
 void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name);
 
 // Data-driven form checks shared by both questionnaires; each reads the
@@ -116,10 +119,10 @@ void verifyColumnHeader()
 }
 
 // ---- the body-image and alexithymia questionnaires, whose box names carry
-// the row's number
+// the number that the form shows beside the row
 
-// One questionnaire dialog of either kind ("bod" or "kelu"), reached the way a
-// user reaches it: its boxes by object name and clicked with the mouse.
+// One questionnaire dialog of either kind ("bod" or "kelu"): its boxes by
+// object name, to be clicked with clickAnswer() as a user clicks them.
 class QuestionnaireSheet
 {
 public:
@@ -140,8 +143,6 @@ public:
     // The option checked in a row, as checkedOption().
     int answer(int row) const;
     int checkedCount() const;
-
-    void click(int row, int option);
 
 private:
     std::unique_ptr<QDialog> m_dialog;

@@ -21,7 +21,7 @@ const QString externalFirst =
 QStringList shownQuestions(const QWidget *dialog)
 {
     QStringList texts;
-    for (int row = 1; row <= rowCount; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         if (!rowGroupBox(dialog, row)->isHidden())
             texts << questionLabel(dialog, row)->text();
     }
@@ -64,7 +64,7 @@ void TestEatingQuestionnaire::constructionShowsRestrainedEating()
     Dialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QString());
     QCOMPARE(shownQuestions(&dialog).size(), 10);
-    QCOMPARE(questionLabel(&dialog, 1)->text(), restrainedFirst);
+    QCOMPARE(questionLabel(&dialog, 0)->text(), restrainedFirst);
     QCOMPARE(dialog.score(), 0);
 }
 
@@ -104,10 +104,10 @@ void TestEatingQuestionnaire::setupSelectsSubscale()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), title);
-    QCOMPARE(questionLabel(&dialog, 1)->text(), firstItem);
-    for (int row = 1; row <= rowCount; ++row) {
-        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
-        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
+    QCOMPARE(questionLabel(&dialog, 0)->text(), firstItem);
+    for (int row = 0; row < rowCount; ++row) {
+        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row < shownRows);
+        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row + 1));
         QCOMPARE(checkedOption(&dialog, row), -1);
     }
 }
@@ -145,9 +145,9 @@ void TestEatingQuestionnaire::score_data()
     QTest::newRow("restrained, all Sometimes") << 0 << sameAnswers(10, 2) << 30;
     QTest::newRow("emotional, all Very often") << 1 << sameAnswers(13, 4) << 65;
     QTest::newRow("external, all Never") << 2 << sameAnswers(10, 0) << 10;
-    QTest::newRow("restrained, Often but row 10") << 0 << allBut(10, 10, 3) << 36;
-    QTest::newRow("emotional, Seldom but row 13") << 1 << allBut(13, 13, 1) << 24;
-    QTest::newRow("external, eighth item Very often") << 2 << onlyRow(10, 8, 4) << 5;
+    QTest::newRow("restrained, Often but row 10") << 0 << allBut(10, 9, 3) << 36;
+    QTest::newRow("emotional, Seldom but row 13") << 1 << allBut(13, 12, 1) << 24;
+    QTest::newRow("external, eighth item Very often") << 2 << onlyRow(10, 7, 4) << 5;
     QTest::newRow("emotional, mixed")
         << 1 << QVector<int> {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 0, 1, 2} << 36;
     QTest::newRow("unknown code, mixed") << 9 << QVector<int> {4, 3, 2, 1, 0, 0, 1, 2, 3, 4} << 30;
@@ -172,10 +172,10 @@ void TestEatingQuestionnaire::answerMovesWithinRow_data()
     QTest::addColumn<QVector<int>>("clicks");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("Seldom then Often") << 1 << QVector<int> {1, 3} << 3;
-    QTest::newRow("checked box clicked again") << 10 << QVector<int> {3, 3} << 3;
-    QTest::newRow("moved away and back") << 13 << QVector<int> {4, 1, 4} << 4;
-    QTest::newRow("last option then first") << 9 << QVector<int> {4, 0} << 0;
+    QTest::newRow("Seldom then Often") << 0 << QVector<int> {1, 3} << 3;
+    QTest::newRow("checked box clicked again") << 9 << QVector<int> {3, 3} << 3;
+    QTest::newRow("moved away and back") << 12 << QVector<int> {4, 1, 4} << 4;
+    QTest::newRow("last option then first") << 8 << QVector<int> {4, 0} << 0;
 }
 
 void TestEatingQuestionnaire::answerMovesWithinRow()
@@ -188,9 +188,9 @@ void TestEatingQuestionnaire::answerMovesWithinRow()
     dialog.setup(1, QString());
     QVERIFY(answerQuestionnaire(&dialog, sameAnswers(rowCount, 2)));
     for (int option : qAsConst(clicks))
-        clickCheckBox(answerBox(&dialog, row, option));
+        QVERIFY(clickAnswer(&dialog, row, option));
 
-    for (int other = 1; other <= rowCount; ++other)
+    for (int other = 0; other < rowCount; ++other)
         QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 2);
     QCOMPARE(checkedCount(&dialog), rowCount);
     // Sometimes weighs 3; option k weighs k + 1.
@@ -217,11 +217,12 @@ void TestEatingQuestionnaire::rowLayouts_data()
         "gridLayout1",  "gridLayout_2",   "gridLayout_3",  "gridLayout_4", "gridLayout_5",
         "gridLayout_6", "gridLayout_7",   "gridLayout_8",  "gridLayout_9", "gridLayout_A",
         "gridLayout_B", "gridLayout_B_2", "gridLayout_B_3"};
-    for (int row = 1; row <= rowCount; ++row) {
-        QTest::addRow("row %d", row) << row
-                                     << (row == 1 ? QStringLiteral("gridLayout_31")
-                                                  : QStringLiteral("horizontalLayout_%1").arg(row))
-                                     << QString::fromLatin1(grids[row - 1]);
+    for (int row = 0; row < rowCount; ++row) {
+        QTest::addRow("row %d", row + 1)
+            << row
+            << (row == 0 ? QStringLiteral("gridLayout_31")
+                         : QStringLiteral("horizontalLayout_%1").arg(row + 1))
+            << QString::fromLatin1(grids[row]);
     }
 }
 
@@ -234,14 +235,14 @@ void TestEatingQuestionnaire::rowLayouts()
     Dialog dialog(nullptr);
     QLayout *layout = rowGroupBox(&dialog, row)->layout();
     QCOMPARE(layout->objectName(), rowLayout);
-    if (row == 1) {
+    if (row == 0) {
         // The first row lays out its parts in a grid, 7 apart across and 0 down.
         QGridLayout *grid = qobject_cast<QGridLayout *>(layout);
         QVERIFY(grid);
         QCOMPARE(grid->horizontalSpacing(), 7);
         QCOMPARE(grid->verticalSpacing(), 0);
-        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, 1));
-        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, 1));
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), numberLabel(&dialog, 0));
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), questionLabel(&dialog, 0));
         verifyAnswerGrid(&dialog, row, grid->itemAtPosition(0, 2), answerGrid);
     } else {
         QVERIFY(qobject_cast<QHBoxLayout *>(layout));
@@ -255,8 +256,8 @@ void TestEatingQuestionnaire::boxesReachSlotOnce_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("connections");
-    for (int row = 1; row <= rowCount; ++row)
-        QTest::addRow("row %d", row) << row << (row <= 11 ? 1 : 0);
+    for (int row = 0; row < rowCount; ++row)
+        QTest::addRow("row %d", row + 1) << row << (row < 11 ? 1 : 0);
 }
 
 void TestEatingQuestionnaire::boxesReachSlotOnce()
@@ -367,19 +368,15 @@ void TestEatingQuestionnaire::columnHeaders()
 void TestEatingQuestionnaire::header()
 {
     Dialog dialog(nullptr);
-    verifyHeaderTitle(&dialog, QStringLiteral("The Dutch Eating Behaviour Questionnaire (DEBQ)"));
+    verifyHeader(&dialog, QStringLiteral("The Dutch Eating Behaviour Questionnaire (DEBQ)"),
+                 QStringLiteral("."));
     if (QTest::currentTestFailed())
         return;
 
-    const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
-    QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
-    QVERIFY(instruction.text().endsWith(QLatin1Char('.')));
-    QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
     // "Instructions" in bold, the rest in regular weight, all at 14 points.
-    QTextBlock::iterator part = instruction.begin();
+    QTextBlock::iterator part = headerDocument(&dialog)->lastBlock().begin();
     QCOMPARE(part.fragment().text(), QStringLiteral("Instructions"));
     QVERIFY(part.fragment().charFormat().fontWeight() > QFont::Normal);
-    QCOMPARE(part.fragment().charFormat().fontPointSize(), 14.0);
     ++part;
     QVERIFY(part.fragment().text().startsWith(QStringLiteral(": ")));
     QCOMPARE(part.fragment().charFormat().fontWeight(), int(QFont::Normal));

@@ -29,7 +29,7 @@ QDialogButtonBox::StandardButtons offered(const QWidget *dialog)
 QStringList questions(const QWidget *dialog, int rows)
 {
     QStringList texts;
-    for (int row = 1; row <= rows; ++row)
+    for (int row = 0; row < rows; ++row)
         texts << questionLabel(dialog, row)->text();
     return texts;
 }
@@ -88,8 +88,8 @@ void TestPerfectionismQuestionnaire::constructionOffersCloseAlone()
     QCOMPARE(dialog.windowTitle(), QString());
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
     QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
-    QCOMPARE(questionLabel(&dialog, 1)->text(), mistakesFirst);
-    QVERIFY(!rowGroupBox(&dialog, 13)->isHidden());
+    QCOMPARE(questionLabel(&dialog, 0)->text(), mistakesFirst);
+    QVERIFY(!rowGroupBox(&dialog, 12)->isHidden());
     QVERIFY(!dialog.isComplete());
 }
 
@@ -147,10 +147,10 @@ void TestPerfectionismQuestionnaire::setupSelectsSubscale()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), title);
-    QCOMPARE(questionLabel(&dialog, 1)->text(), firstItem);
-    for (int row = 1; row <= rowCount; ++row) {
-        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row <= shownRows);
-        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row));
+    QCOMPARE(questionLabel(&dialog, 0)->text(), firstItem);
+    for (int row = 0; row < rowCount; ++row) {
+        QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row < shownRows);
+        QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row + 1));
     }
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(buttons));
     QCOMPARE(buttonBox(&dialog)->buttons().size(), 1);
@@ -199,8 +199,8 @@ void TestPerfectionismQuestionnaire::completesInAnyOrder()
     Dialog_mps dialog(nullptr);
     dialog.setup(type, QStringLiteral("t"));
     for (int i = 0; i < order.size(); ++i) {
-        const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i)) + 1;
-        clickCheckBox(answerBox(&dialog, row, i % 5));
+        const int row = QStringLiteral("123456789ABCD").indexOf(order.at(i));
+        QVERIFY(clickAnswer(&dialog, row, i % 5));
         const bool last = i == order.size() - 1;
         QCOMPARE(dialog.isComplete(), last);
         QCOMPARE(offered(&dialog),
@@ -215,11 +215,11 @@ void TestPerfectionismQuestionnaire::oneRowShortOffersClose_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("missing");
 
-    QTest::newRow("mistakes, row 1 open") << 0 << 1;
-    QTest::newRow("mistakes, row 8 open") << 0 << 8;
-    QTest::newRow("mistakes, row 13 open") << 0 << 13;
-    QTest::newRow("standards, row 1 open") << 1 << 1;
-    QTest::newRow("standards, row 7 open") << 1 << 7;
+    QTest::newRow("mistakes, row 1 open") << 0 << 0;
+    QTest::newRow("mistakes, row 8 open") << 0 << 7;
+    QTest::newRow("mistakes, row 13 open") << 0 << 12;
+    QTest::newRow("standards, row 1 open") << 1 << 0;
+    QTest::newRow("standards, row 7 open") << 1 << 6;
 }
 
 void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
@@ -230,7 +230,7 @@ void TestPerfectionismQuestionnaire::oneRowShortOffersClose()
     Dialog_mps dialog(nullptr);
     dialog.setup(type, QString());
     QVERIFY(answerQuestionnaire(&dialog, allBut(type == 0 ? 13 : 7, missing, 3)));
-    clickCheckBox(answerBox(&dialog, missing == 1 ? 2 : 1, 3)); // a click on a checked box
+    QVERIFY(clickAnswer(&dialog, missing == 0 ? 1 : 0, 3)); // a click on a checked box
     QVERIFY(!dialog.isComplete());
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
 }
@@ -242,14 +242,14 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
     QVERIFY(answerQuestionnaire(&dialog, sameAnswers(7, 2)));
     QCOMPARE(dialog.score(), 21);
 
-    clickCheckBox(answerBox(&dialog, 4, 2));
-    QCOMPARE(checkedOption(&dialog, 4), 2);
+    QVERIFY(clickAnswer(&dialog, 3, 2));
+    QCOMPARE(checkedOption(&dialog, 3), 2);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 21);
 
-    clickCheckBox(answerBox(&dialog, 4, 4));
-    QCOMPARE(checkedOption(&dialog, 4), 4);
-    QCOMPARE(checkedOption(&dialog, 3), 2);
+    QVERIFY(clickAnswer(&dialog, 3, 4));
+    QCOMPARE(checkedOption(&dialog, 3), 4);
+    QCOMPARE(checkedOption(&dialog, 2), 2);
     QCOMPARE(checkedCount(&dialog), 7);
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 23);
@@ -286,8 +286,8 @@ void TestPerfectionismQuestionnaire::score()
 void TestPerfectionismQuestionnaire::boxesReachSlotOnce_data()
 {
     QTest::addColumn<int>("row");
-    for (int row = 1; row <= rowCount; ++row)
-        QTest::addRow("row %d", row) << row;
+    for (int row = 0; row < rowCount; ++row)
+        QTest::addRow("row %d", row + 1) << row;
 }
 
 void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
@@ -300,7 +300,7 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
         creations.count = 0;
-        clickCheckBox(box);
+        QVERIFY(clickAnswer(&dialog, row, option));
         QCOMPARE(creations.count, 1);
 
         QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 1);
@@ -332,7 +332,7 @@ void TestPerfectionismQuestionnaire::execResult_data()
     QTest::newRow("OK when complete")
         << 1 << standards << button << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
     QTest::newRow("no OK one row short")
-        << 0 << allBut(13, 13, 2) << button << int(QDialogButtonBox::Ok) << -1;
+        << 0 << allBut(13, 12, 2) << button << int(QDialogButtonBox::Ok) << -1;
     QTest::newRow("no Close when complete")
         << 1 << standards << button << int(QDialogButtonBox::Close) << -1;
     QTest::newRow("Escape when complete")
@@ -380,10 +380,10 @@ void TestPerfectionismQuestionnaire::rowLayouts_data()
         {"verticalLayout_12", "gridLayout_26", "gridLayout_B_2"},
         {"verticalLayout_13", "gridLayout_27", "gridLayout_B_3"},
     };
-    for (int row = 1; row <= rowCount; ++row) {
-        const auto &n = names[row - 1];
-        QTest::addRow("row %d", row) << row << QString::fromLatin1(n[0])
-                                     << QString::fromLatin1(n[1]) << QString::fromLatin1(n[2]);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto &n = names[row];
+        QTest::addRow("row %d", row + 1) << row << QString::fromLatin1(n[0])
+                                         << QString::fromLatin1(n[1]) << QString::fromLatin1(n[2]);
     }
 }
 
@@ -398,7 +398,7 @@ void TestPerfectionismQuestionnaire::rowLayouts()
     QLayout *outer = rowGroupBox(&dialog, row)->layout();
     QCOMPARE(outer->objectName(), rowLayout);
     QCOMPARE(QString::fromLatin1(outer->metaObject()->className()),
-             row == 4 ? QStringLiteral("QGridLayout") : QStringLiteral("QVBoxLayout"));
+             row == 3 ? QStringLiteral("QGridLayout") : QStringLiteral("QVBoxLayout"));
 
     QGridLayout *grid = qobject_cast<QGridLayout *>(outer->itemAt(0)->layout());
     QVERIFY(grid);
@@ -443,17 +443,13 @@ void TestPerfectionismQuestionnaire::columnHeaders()
 void TestPerfectionismQuestionnaire::header()
 {
     Dialog_mps dialog(nullptr);
-    verifyHeaderTitle(&dialog, QStringLiteral("Multidimensional Perfectionism Scale (MPS-FROST)"));
+    verifyHeader(&dialog, QStringLiteral("Multidimensional Perfectionism Scale (MPS-FROST)"),
+                 QStringLiteral(". "));
     if (QTest::currentTestFailed())
         return;
 
     const QTextBlock instruction = headerDocument(&dialog)->lastBlock();
-    QVERIFY(instruction.text().startsWith(QStringLiteral("Instructions: ")));
-    QVERIFY(instruction.text().endsWith(QStringLiteral(". ")));
-    QCOMPARE(instruction.text().count(QLatin1Char('.')), 1);
-    const QTextCharFormat instructionFormat = instruction.begin().fragment().charFormat();
-    QCOMPARE(instructionFormat.fontPointSize(), 14.0);
-    QCOMPARE(instructionFormat.fontWeight(), int(QFont::Normal));
+    QCOMPARE(instruction.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
 }
 
 // Where a form asks for a minimum above the maximum, the minimum wins.

@@ -15,14 +15,23 @@ using namespace QuestionnaireTest;
 
 namespace {
 
+// The reverse-scored rows of the alexithymia questionnaire, as the form
+// numbers them.
 const QVector<int> keluReversed = {1, 5, 6, 9, 11, 12, 13, 15, 21, 24};
+
+bool isKeluReversed(int row)
+{
+    return keluReversed.contains(row + 1);
+}
 
 // One answer on the ten reverse-scored rows and another on the other sixteen.
 QVector<int> keluSplit(int onReversed, int onOthers)
 {
     QVector<int> answers(26, onOthers);
-    for (int row : keluReversed)
-        answers[row - 1] = onReversed;
+    for (int row = 0; row < answers.size(); ++row) {
+        if (isKeluReversed(row))
+            answers[row] = onReversed;
+    }
     return answers;
 }
 
@@ -100,7 +109,7 @@ void TestSingleScale::score_data()
     for (int r = 0; r < 20; ++r)
         cycling << r % 4;
     QTest::newRow("bod options in turn") << "bod" << cycling << 30;
-    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 20, 3) << 3;
+    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 19, 3) << 3;
 
     QTest::newRow("kelu strongly disagree") << "kelu" << sameAnswers(26, 0) << 66;
     QTest::newRow("kelu moderately disagree") << "kelu" << sameAnswers(26, 1) << 72;
@@ -109,8 +118,8 @@ void TestSingleScale::score_data()
     QTest::newRow("kelu strongly agree") << "kelu" << sameAnswers(26, 4) << 90;
     QTest::newRow("kelu minimum") << "kelu" << keluSplit(4, 0) << 26;
     QTest::newRow("kelu maximum") << "kelu" << keluSplit(0, 4) << 130;
-    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 1, 0) << 5;
-    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 2, 0) << 1;
+    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 0, 0) << 5;
+    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 1, 0) << 1;
 }
 
 void TestSingleScale::score()
@@ -133,15 +142,14 @@ void TestSingleScale::rowWeights_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("weight");
 
-    for (int r = 1; r <= 20; ++r) {
+    for (int r = 0; r < 20; ++r) {
         for (int o : {0, 3})
-            QTest::addRow("bod row %d option %d", r, o) << "bod" << r << o << o;
+            QTest::addRow("bod row %d option %d", r + 1, o) << "bod" << r << o << o;
     }
-    for (int r = 1; r <= 26; ++r) {
-        const bool reversed = keluReversed.contains(r);
+    for (int r = 0; r < 26; ++r) {
         for (int o : {0, 4})
-            QTest::addRow("kelu row %d option %d", r, o)
-                << "kelu" << r << o << (reversed ? 5 - o : o + 1);
+            QTest::addRow("kelu row %d option %d", r + 1, o)
+                << "kelu" << r << o << (isKeluReversed(r) ? 5 - o : o + 1);
     }
 }
 
@@ -153,7 +161,7 @@ void TestSingleScale::rowWeights()
     QFETCH(int, weight);
     QuestionnaireSheet sheet(kind);
 
-    sheet.click(row, option);
+    QVERIFY(clickAnswer(sheet.dialog(), row, option));
 
     QCOMPARE(sheet.score(), weight);
 }
@@ -163,10 +171,10 @@ void TestSingleScale::lastRowEnablesButtons_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("lastRow");
 
-    for (int r = 1; r <= 20; ++r)
-        QTest::addRow("bod, row %d last", r) << "bod" << r;
-    for (int r = 1; r <= 26; ++r)
-        QTest::addRow("kelu, row %d last", r) << "kelu" << r;
+    for (int r = 0; r < 20; ++r)
+        QTest::addRow("bod, row %d last", r + 1) << "bod" << r;
+    for (int r = 0; r < 26; ++r)
+        QTest::addRow("kelu, row %d last", r + 1) << "kelu" << r;
 }
 
 void TestSingleScale::lastRowEnablesButtons()
@@ -178,16 +186,16 @@ void TestSingleScale::lastRowEnablesButtons()
     QVERIFY(QTest::qWaitForWindowExposed(sheet.dialog()));
 
     // Bottom up, so the order differs from the form's.
-    for (int r = sheet.rowCount(); r >= 1; --r) {
+    for (int r = sheet.rowCount() - 1; r >= 0; --r) {
         if (r == lastRow)
             continue;
-        sheet.click(r, r % sheet.optionCount());
+        QVERIFY(clickAnswer(sheet.dialog(), r, r % sheet.optionCount()));
         QVERIFY(!sheet.isComplete());
         QVERIFY(!sheet.okButton()->isEnabled());
         QVERIFY(!sheet.cancelButton()->isEnabled());
     }
 
-    sheet.click(lastRow, sheet.optionCount() - 1);
+    QVERIFY(clickAnswer(sheet.dialog(), lastRow, sheet.optionCount() - 1));
 
     QVERIFY(sheet.isComplete());
     QVERIFY(sheet.okButton()->isEnabled());
@@ -201,12 +209,12 @@ void TestSingleScale::answersWithinOneRow_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
 
-    QTest::newRow("bod row 1") << "bod" << 1 << 0 << 3;
-    QTest::newRow("bod row 10") << "bod" << 10 << 2 << 1;
-    QTest::newRow("bod row 20") << "bod" << 20 << 3 << 0;
-    QTest::newRow("kelu row 1") << "kelu" << 1 << 0 << 4;
-    QTest::newRow("kelu row 13") << "kelu" << 13 << 1 << 2;
-    QTest::newRow("kelu row 26") << "kelu" << 26 << 4 << 0;
+    QTest::newRow("bod row 1") << "bod" << 0 << 0 << 3;
+    QTest::newRow("bod row 10") << "bod" << 9 << 2 << 1;
+    QTest::newRow("bod row 20") << "bod" << 19 << 3 << 0;
+    QTest::newRow("kelu row 1") << "kelu" << 0 << 0 << 4;
+    QTest::newRow("kelu row 13") << "kelu" << 12 << 1 << 2;
+    QTest::newRow("kelu row 26") << "kelu" << 25 << 4 << 0;
 }
 
 void TestSingleScale::answersWithinOneRow()
@@ -216,28 +224,29 @@ void TestSingleScale::answersWithinOneRow()
     QFETCH(int, first);
     QFETCH(int, second);
     QuestionnaireSheet sheet(kind);
-    const int neighbour = row == 1 ? 2 : row - 1;
-    sheet.click(neighbour, 1);
+    QWidget *dialog = sheet.dialog();
+    const int neighbour = row == 0 ? 1 : row - 1;
+    QVERIFY(clickAnswer(dialog, neighbour, 1));
 
-    sheet.click(row, first);
-    sheet.click(row, first);
+    QVERIFY(clickAnswer(dialog, row, first));
+    QVERIFY(clickAnswer(dialog, row, first));
     QCOMPARE(sheet.answer(row), first);
     QCOMPARE(sheet.checkedCount(), 2);
 
-    sheet.click(row, second);
+    QVERIFY(clickAnswer(dialog, row, second));
     QCOMPARE(sheet.answer(row), second);
     QCOMPARE(sheet.checkedCount(), 2);
     QCOMPARE(sheet.answer(neighbour), 1);
     QVERIFY(!sheet.okButton()->isEnabled());
 
     // Once complete, moving an answer keeps it complete.
-    for (int r = 1; r <= sheet.rowCount(); ++r) {
+    for (int r = 0; r < sheet.rowCount(); ++r) {
         if (r != row && r != neighbour)
-            sheet.click(r, 0);
+            QVERIFY(clickAnswer(dialog, r, 0));
     }
     QVERIFY(sheet.okButton()->isEnabled());
-    sheet.click(row, first);
-    sheet.click(row, first);
+    QVERIFY(clickAnswer(dialog, row, first));
+    QVERIFY(clickAnswer(dialog, row, first));
     QCOMPARE(sheet.answer(row), first);
     QCOMPARE(sheet.checkedCount(), sheet.rowCount());
     QVERIFY(sheet.okButton()->isEnabled());
@@ -254,19 +263,20 @@ void TestSingleScale::everyBoxReachesSlotOnce()
     QuestionnaireSheet sheet(kind);
     QDialogButtonBox *buttons = sheet.buttonBox();
 
-    for (int r = 1; r <= sheet.rowCount(); ++r) {
+    for (int r = 0; r < sheet.rowCount(); ++r) {
         for (int o = 0; o < sheet.optionCount(); ++o) {
+            // Named as the test rows name them.
+            const QString where = QStringLiteral("row %1 option %2").arg(r + 1).arg(o);
             QCheckBox *b = sheet.box(r, o);
-            QVERIFY2(b, qPrintable(QStringLiteral("row %1 option %2").arg(r).arg(o)));
+            QVERIFY2(b, qPrintable(where));
             QCOMPARE(ReceiverCount::of(b, SIGNAL(clicked(bool))), 1);
 
             // Rows fill in order, so only the last row completes the form.
             // Set the buttons the wrong way first: only the slot can mend them.
-            const bool complete = r == sheet.rowCount();
+            const bool complete = r == sheet.rowCount() - 1;
             buttons->setEnabled(!complete);
-            sheet.click(r, o);
-            QVERIFY2(buttons->isEnabled() == complete,
-                     qPrintable(QStringLiteral("row %1 option %2").arg(r).arg(o)));
+            QVERIFY(clickAnswer(sheet.dialog(), r, o));
+            QVERIFY2(buttons->isEnabled() == complete, qPrintable(where));
         }
     }
 }
@@ -316,7 +326,7 @@ void TestSingleScale::exec_data()
     QTest::newRow("bod complete, Escape")
         << "bod" << sameAnswers(20, 1) << escape << 0 << rejected << 20;
     QTest::newRow("bod one short, OK")
-        << "bod" << allBut(20, 3, 1) << button << ok << rejected << 19;
+        << "bod" << allBut(20, 2, 1) << button << ok << rejected << 19;
     QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << escape << 0 << rejected << 0;
     QTest::newRow("bod new, window closed")
         << "bod" << QVector<int>() << int(Ending::WindowClose) << 0 << rejected << 0;
@@ -325,7 +335,7 @@ void TestSingleScale::exec_data()
     QTest::newRow("kelu complete, Cancel")
         << "kelu" << sameAnswers(26, 2) << button << cancel << rejected << 78;
     QTest::newRow("kelu one short, OK")
-        << "kelu" << allBut(26, 26, 1) << button << ok << rejected << 70;
+        << "kelu" << allBut(26, 25, 1) << button << ok << rejected << 70;
     QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << escape << 0 << rejected << 0;
 }
 
@@ -372,11 +382,11 @@ void TestSingleScale::rowForm_data()
     const char *bodLayouts[] = {"",    "_2",  "_3",  "_4",  "_5",  "_7",  "_12",
                                 "_9",  "_11", "_10", "_8",  "_17", "_14", "_16",
                                 "_15", "_13", "_22", "_19", "_21", "_20"};
-    for (int r = 1; r <= 20; ++r) {
-        const QString suffix = QString::fromLatin1(bodLayouts[r - 1]);
-        QTest::addRow("bod row %d", r)
+    for (int r = 0; r < 20; ++r) {
+        const QString suffix = QString::fromLatin1(bodLayouts[r]);
+        QTest::addRow("bod row %d", r + 1)
             << "bod" << r << QStringLiteral("horizontalLayout") + suffix
-            << QStringLiteral("ql0") + suffix << QStringLiteral("gridLayout_%1").arg(r);
+            << QStringLiteral("ql0") + suffix << QStringLiteral("gridLayout_%1").arg(r + 1);
     }
 
     const char *keluNames[][3] = {
@@ -387,9 +397,9 @@ void TestSingleScale::rowForm_data()
         {"_18", "_22", "_15"}, {"_19", "_19", "_16"}, {"_20", "_21", "_17"}, {"_21", "_20", "_18"},
         {"_22", "_23", "_19"}, {"_23", "_24", "_20"}, {"_24", "_25", "_22"}, {"_25", "_26", "_23"},
         {"_26", "_27", "_24"}, {"_27", "_28", "_25"}};
-    for (int r = 1; r <= 26; ++r) {
-        const auto &n = keluNames[r - 1];
-        QTest::addRow("kelu row %d", r)
+    for (int r = 0; r < 26; ++r) {
+        const auto &n = keluNames[r];
+        QTest::addRow("kelu row %d", r + 1)
             << "kelu" << r << QStringLiteral("horizontalLayout") + QString::fromLatin1(n[0])
             << QStringLiteral("ql0") + QString::fromLatin1(n[1])
             << QStringLiteral("gridLayout") + QString::fromLatin1(n[2]);
@@ -404,17 +414,18 @@ void TestSingleScale::rowForm()
     QFETCH(QString, numberLabel);
     QFETCH(QString, grid);
     QuestionnaireSheet sheet(kind);
+    const int number = row + 1; // as the form shows it
 
-    auto *group = sheet.dialog()->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row));
+    auto *group = sheet.dialog()->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(number));
     QVERIFY(group);
     QVERIFY(group->title().isEmpty());
     QVERIFY(qobject_cast<QHBoxLayout *>(group->layout()));
     QCOMPARE(group->layout()->objectName(), rowLayout);
 
-    auto *number = group->findChild<QLabel *>(numberLabel, Qt::FindDirectChildrenOnly);
-    QVERIFY(number);
-    QCOMPARE(number->text(), QString::number(row));
-    QCOMPARE(number->font().pointSize(), kind == QLatin1String("bod") ? 12 : 11);
+    auto *numberText = group->findChild<QLabel *>(numberLabel, Qt::FindDirectChildrenOnly);
+    QVERIFY(numberText);
+    QCOMPARE(numberText->text(), QString::number(number));
+    QCOMPARE(numberText->font().pointSize(), kind == QLatin1String("bod") ? 12 : 11);
     QString questionName = numberLabel;
     questionName.remove(1, 1);
     auto *question = group->findChild<QLabel *>(questionName, Qt::FindDirectChildrenOnly);
@@ -433,12 +444,12 @@ void TestSingleScale::rowForm()
     }
 
     // Even rows are white; from row 6 on the whole palette is set.
-    QCOMPARE(group->autoFillBackground(), row % 2 == 0);
-    if (row % 2 == 0) {
+    QCOMPARE(group->autoFillBackground(), number % 2 == 0);
+    if (number % 2 == 0) {
         QCOMPARE(group->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(group->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(group->palette().color(QPalette::Disabled, QPalette::Mid) == QColor(170, 170, 170),
-                 row >= 6);
+                 number >= 6);
     }
 }
 

@@ -1,5 +1,7 @@
+#include "dialogdriving.h"
+#include "fieldtables.h"
+#include "formprobing.h"
 #include "mainwindow.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -39,32 +41,19 @@ QString result(const QString &score)
     return QString::fromUtf8("A person’s subjective well-being score is %1").arg(score);
 }
 
-// Presses "Simulation" with texts in the fields. The box names the field at
-// rejected or, when that is -1, shows the result: the score shown when one
-// is given, else any. The fields keep their texts either way.
-void verifyPress(const QStringList &texts, int rejected, const QString &shown = QString())
-{
-    MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
-    const QStringList before = fieldTexts(&window, fields);
-    const BoxSnapshot box = clickAndCapture(&window, QStringLiteral("btnSimulation"));
-
-    VERIFY_OK_BOX(box);
-    if (rejected >= 0) {
-        QCOMPARE(box.text, QStringLiteral("The value out of range!"));
-        QCOMPARE(box.informativeText, checks.at(rejected));
-        QCOMPARE(box.icon, QMessageBox::Warning);
-    } else {
-        QCOMPARE(box.text, QStringLiteral("The end of of simulation"));
-        if (shown.isNull())
-            QVERIFY2(box.informativeText.startsWith(result(QString())),
-                     qPrintable(box.informativeText));
-        else
-            QCOMPARE(box.informativeText, result(shown));
-        QCOMPARE(box.icon, QMessageBox::Information);
-    }
-    QCOMPARE(fieldTexts(&window, fields), before);
-}
+// A warning names a rejected field in its informative text; a pass shows
+// the score in a result box.
+const FieldCheck fieldCheck = {
+    scoreFields,
+    [](const ScoreField &field) {
+        return BoxContent {QStringLiteral("The value out of range!"),
+                           QString::fromUtf8(field.message), QMessageBox::Warning};
+    },
+    [](const QString &score) {
+        return BoxContent {QStringLiteral("The end of of simulation"), result(score),
+                           QMessageBox::Information};
+    },
+};
 
 } // namespace
 
@@ -239,7 +228,8 @@ void TestTalvo::simulation()
 {
     QFETCH(QStringList, texts);
     QFETCH(QString, shown);
-    verifyPress(texts, -1, shown);
+    MainWindow window;
+    verifyFieldPress(&window, fieldCheck, texts, -1, shown);
 }
 
 void TestTalvo::rejectedField_data()
@@ -249,9 +239,7 @@ void TestTalvo::rejectedField_data()
 
 void TestTalvo::rejectedField()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestTalvo::boundsAccepted_data()
@@ -261,9 +249,7 @@ void TestTalvo::boundsAccepted_data()
 
 void TestTalvo::boundsAccepted()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestTalvo::checkOrder_data()
@@ -280,9 +266,7 @@ void TestTalvo::checkOrder_data()
 
 void TestTalvo::checkOrder()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestTalvo::simulationIgnoresDesktopLocale()
@@ -292,10 +276,10 @@ void TestTalvo::simulationIgnoresDesktopLocale()
     QStringList texts = valid;
     texts[2] = QStringLiteral("72.0");
     QVERIFY(setFieldTexts(&window, fields, texts));
-    const BoxSnapshot accepted = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    const BoxSnapshot accepted = pressButton(&window, QStringLiteral("btnSimulation"));
     texts[2] = QStringLiteral("72,0");
     QVERIFY(setFieldTexts(&window, fields, texts));
-    const BoxSnapshot rejected = clickAndCapture(&window, QStringLiteral("btnSimulation"));
+    const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));
     QCOMPARE(rejected.informativeText, checks.at(2));
@@ -303,18 +287,12 @@ void TestTalvo::simulationIgnoresDesktopLocale()
 
 void TestTalvo::closeEndsEventLoop_data()
 {
-    QTest::addColumn<bool>("titleBar");
-    QTest::newRow("Close button") << false;
-    QTest::newRow("title bar") << true;
+    addClosingRows();
 }
 
 void TestTalvo::closeEndsEventLoop()
 {
-    QFETCH(bool, titleBar);
-    MainWindow window;
-    const int result = runUntilClosed(&window, QStringLiteral("btnClose"), titleBar);
-    QCOMPARE(result, 0);
-    QVERIFY(!window.isVisible());
+    verifyClosing<MainWindow>();
 }
 
 QTEST_MAIN(TestTalvo)

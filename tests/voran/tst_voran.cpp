@@ -1,6 +1,9 @@
+#include "dialogdriving.h"
+#include "fieldtables.h"
+#include "formprobing.h"
 #include "mainwindow.h"
 #include "questionitems.h"
-#include "testsupport.h"
+#include "voranexample.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -36,6 +40,16 @@ const QList<ScoreField> scoreFields = {
 const QStringList fields = fieldNames(scoreFields);
 const QStringList messages = fieldMessages(scoreFields);
 
+// A rejected field is named in the warning's text; a pass opens the result
+// dialog and no box.
+const FieldCheck fieldCheck = {
+    scoreFields,
+    [](const ScoreField &field) {
+        return BoxContent {QString::fromUtf8(field.message), QString(), QMessageBox::Warning};
+    },
+    nullptr,
+};
+
 const QStringList questionnaireButtons = {
     QStringLiteral("pushButton_RES"),  QStringLiteral("pushButton_EM"),
     QStringLiteral("pushButton_EXT"),  QStringLiteral("pushButton_PS"),
@@ -59,31 +73,25 @@ struct SimulationRun
 SimulationRun simulate(MainWindow *window)
 {
     SimulationRun run;
-    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("btnSimulation"));
-    handleModalWidgets([button]() { QTest::mouseClick(button, Qt::LeftButton); },
-                       [&run](QWidget *modal) {
-                           if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                               readAndAnswer(box, &run.box);
-                               return;
-                           }
-                           ++run.dialogs;
-                           run.dialogTitle = modal->windowTitle();
-                           if (auto *chart =
-                                   modal->findChild<QAbstractItemView *>(QStringLiteral("chart"))) {
-                               const QAbstractItemModel *model = chart->model();
-                               for (int r = 0; model && r < model->rowCount(); ++r)
-                                   run.months.append(model->index(r, 1).data().toDouble());
-                           }
-                           modal->close();
-                       });
+    run.box = pressButton(window, QStringLiteral("btnSimulation"), [&run](QWidget *modal) {
+        ++run.dialogs;
+        run.dialogTitle = modal->windowTitle();
+        if (auto *chart = modal->findChild<QAbstractItemView *>(QStringLiteral("chart"))) {
+            const QAbstractItemModel *model = chart->model();
+            for (int r = 0; model && r < model->rowCount(); ++r)
+                run.months.append(model->index(r, 1).data().toDouble());
+        }
+        modal->close();
+    });
     return run;
 }
 
 // What one press of a questionnaire button showed, and how its dialog ended.
 struct QuestionnaireRun
 {
-    int shown = 0; // modal widgets that the press opened
+    int shown = 0; // modal widgets that the press opened, message boxes aside
     int leftOpen = 0; // of them, those that the ending asked for left open
+    int boxes = 0; // message boxes that the press opened
     QString title;
     bool parentless = false;
     int checkedAtOpen = -1;
@@ -100,24 +108,21 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
                    QDialogButtonBox::StandardButton which = QDialogButtonBox::NoButton)
 {
     QuestionnaireRun run;
-    auto *target = window->findChild<QPushButton *>(button);
-    if (!target) {
-        qWarning("no button %s", qPrintable(button));
-        return run;
-    }
-    run.leftOpen =
-        handleModalWidgets([target]() { QTest::mouseClick(target, Qt::LeftButton); },
-                           [&](QWidget *modal) {
-                               ++run.shown;
-                               run.title = modal->windowTitle();
-                               run.parentless = modal->parentWidget() == nullptr;
-                               run.checkedAtOpen = checkedCount(modal);
-                               for (const QuestionnaireRow &row : questionnaireRows(modal))
-                                   run.rows.append(row.labels);
-                               run.answered = answerQuestionnaire(modal, answers);
-                               if (auto *dialog = qobject_cast<QDialog *>(modal))
-                                   run.ended = endDialog(dialog, ending, which);
-                           });
+    const BoxSnapshot boxes = pressButton(window, button, [&](QWidget *modal) {
+        ++run.shown;
+        run.title = modal->windowTitle();
+        run.parentless = modal->parentWidget() == nullptr;
+        run.checkedAtOpen = checkedCount(modal);
+        for (const QuestionnaireRow &row : questionnaireRows(modal))
+            run.rows.append(row.labels);
+        run.answered = answerQuestionnaire(modal, answers);
+        const QPointer<QWidget> shown = modal;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            run.ended = endDialog(dialog, ending, which);
+        if (shown && shown->isVisible())
+            ++run.leftOpen;
+    });
+    run.boxes = boxes.count;
     return run;
 }
 
@@ -336,44 +341,14 @@ void TestVoran::missingIconFiles()
 
     // The blank buttons still open their questionnaires.
     int opened = 0;
-    handleModalWidgets(
-        [&window]() {
-            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButton_BOD")),
-                              Qt::LeftButton);
-        },
-        [&opened](QWidget *modal) {
+    const BoxSnapshot boxes =
+        pressButton(&window, QStringLiteral("pushButton_BOD"), [&opened](QWidget *modal) {
             ++opened;
             modal->close();
         });
     QCOMPARE(opened, 1);
+    QCOMPARE(boxes.count, 0);
 }
-
-namespace {
-
-// Presses "Simulation" with texts in the fields: the warning names the field
-// at rejected or, when that is -1, the result dialog opens and no box. The
-// fields keep their texts either way.
-void verifyPress(const QStringList &texts, int rejected)
-{
-    MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
-    const QStringList before = fieldTexts(&window, fields);
-    const SimulationRun run = simulate(&window);
-
-    if (rejected < 0) {
-        QCOMPARE(run.box.count, 0);
-        QCOMPARE(run.dialogs, 1);
-    } else {
-        QCOMPARE(run.dialogs, 0);
-        VERIFY_OK_BOX(run.box);
-        QCOMPARE(run.box.text, messages.at(rejected));
-        QVERIFY(run.box.informativeText.isEmpty());
-        QCOMPARE(run.box.icon, QMessageBox::Warning);
-    }
-    QCOMPARE(fieldTexts(&window, fields), before);
-}
-
-} // namespace
 
 void TestVoran::rejectedField_data()
 {
@@ -382,9 +357,7 @@ void TestVoran::rejectedField_data()
 
 void TestVoran::rejectedField()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestVoran::boundsAccepted_data()
@@ -394,9 +367,7 @@ void TestVoran::boundsAccepted_data()
 
 void TestVoran::boundsAccepted()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestVoran::checkOrder_data()
@@ -411,9 +382,7 @@ void TestVoran::checkOrder_data()
 
 void TestVoran::checkOrder()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(int, rejected);
-    verifyPress(texts, rejected);
+    verifyFieldRow<MainWindow>(fieldCheck);
 }
 
 void TestVoran::validSimulationOpensResult_data()
@@ -495,18 +464,12 @@ void TestVoran::simulationIgnoresDesktopLocale()
 
 void TestVoran::closeEndsEventLoop_data()
 {
-    QTest::addColumn<bool>("titleBar");
-    QTest::newRow("Close button") << false;
-    QTest::newRow("title bar") << true;
+    addClosingRows();
 }
 
 void TestVoran::closeEndsEventLoop()
 {
-    QFETCH(bool, titleBar);
-    MainWindow window;
-    const int result = runUntilClosed(&window, QStringLiteral("btnClose"), titleBar);
-    QCOMPARE(result, 0);
-    QVERIFY(!window.isVisible());
+    verifyClosing<MainWindow>();
 }
 
 void TestVoran::questionnaire_data()
@@ -628,6 +591,7 @@ void TestVoran::questionnaire()
                                  QDialogButtonBox::StandardButton(which))
             : pressQuestionnaire(&window, button, {}, Ending::EscapeKey);
         QCOMPARE(run.shown, 1);
+        QCOMPARE(run.boxes, 0);
         QCOMPARE(run.leftOpen, 0);
         QVERIFY(run.ended);
         QVERIFY(run.answered);
@@ -678,15 +642,10 @@ void TestVoran::questionnaireScoreThenSimulation()
     const QuestionnaireRun questionnaire =
         pressQuestionnaire(&window, button, answers, Ending::Button, QDialogButtonBox::Ok);
     QVERIFY(questionnaire.answered);
+    QCOMPARE(questionnaire.boxes, 0);
     QCOMPARE(questionnaire.leftOpen, 0);
-    const SimulationRun run = simulate(&window);
-    if (rejected < 0) {
-        QCOMPARE(run.dialogs, 1);
-        QCOMPARE(run.box.count, 0);
-    } else {
-        QCOMPARE(run.dialogs, 0);
-        QCOMPARE(run.box.text, messages.at(rejected));
-    }
+    // The fields as the questionnaire left them.
+    verifyFieldPress(&window, fieldCheck, fieldTexts(&window, fields), rejected);
 }
 
 QTEST_MAIN(TestVoran)

@@ -1,8 +1,10 @@
 // Takes the README's pictures from the real voran window, its result dialog
 // and one of its questionnaires, drawn offscreen.
+#include "dialogdriving.h"
+#include "fieldtables.h"
 #include "mainwindow.h"
 #include "programapplication.h"
-#include "testsupport.h"
+#include "voranexample.h"
 
 #include <QAbstractButton>
 #include <QApplication>
