@@ -6,8 +6,10 @@
 #include "dialogdriving.h"
 #include "formprobing.h"
 #include "graph.h"
+#include "programapplication.h"
 #include "recordingdevice.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,6 +37,19 @@ PaintRecord chartPainting(const graph &dialog)
     RecordingDevice device(viewport->width(), viewport->height());
     return device.record(viewport);
 }
+
+// The programs' fonts for as long as it lives, as voran shows its dialogs;
+// then the test's own again.
+class ProgramFonts
+{
+public:
+    ProgramFonts() { useDesignFonts(); }
+    ~ProgramFonts() { QApplication::setFont(previous); }
+
+private:
+    Q_DISABLE_COPY(ProgramFonts)
+    const QFont previous = QApplication::font();
+};
 
 // Where widget lies in dialog.
 QRect placeIn(const QWidget *widget, const QWidget *dialog)
@@ -161,13 +176,15 @@ void TestGraph::captionPlaces()
     QFETCH(QString, above);
     QFETCH(QString, below);
 
+    const ProgramFonts fonts;
     graph dialog(nullptr);
     dialog.prepareview(resultValues);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCoreApplication::processEvents();
-    // A large font makes the long caption wider than the dialog, so that it
-    // fills its row and cannot show where it sits: widened as a person would.
+    // Where the programs' font family is missing, a larger font can make the
+    // long caption wider than the dialog, so that it fills its row and cannot
+    // show where it sits: widened as a person would.
     const QLayout *captions = chartOf(dialog)->layout();
     const int wanted = captions->sizeHint().width() - captions->geometry().width();
     if (wanted > 0) {
