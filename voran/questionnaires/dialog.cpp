@@ -22,7 +22,7 @@ Dialog::Dialog(QWidget *parent)
     , ui(new Ui::Dialog)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>);
+    answerGrid = AnswerGrid(this, ui, letterCodedAnswerBoxes<Ui::Dialog>);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
     answerGrid.connectClicks(11, this, &Dialog::on_checkBox_11_clicked);

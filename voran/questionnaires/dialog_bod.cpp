@@ -25,7 +25,7 @@ Dialog_bod::Dialog_bod(QWidget *parent)
     , ui(new Ui::Dialog_bod)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, answerBoxes);
+    answerGrid = AnswerGrid(this, ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)

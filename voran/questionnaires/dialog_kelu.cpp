@@ -30,7 +30,7 @@ Dialog_kelu::Dialog_kelu(QWidget *parent)
     , ui(new Ui::Dialog_kelu)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, answerBoxes);
+    answerGrid = AnswerGrid(this, ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)
