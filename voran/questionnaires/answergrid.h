@@ -38,6 +38,7 @@ public:
 
     // Whether each of the first count rows has an answer.
     bool answered(int count) const;
+    bool allAnswered() const { return answered(rowCount()); }
 
     // The sum of weight(row, option) over the answered rows.
     template<typename Weight>
@@ -50,6 +51,13 @@ public:
                 sum += weight(row, option);
         }
         return sum;
+    }
+
+    // The same for a table of weights by row and option.
+    template<std::size_t Rows, std::size_t Options>
+    int score(const int (&weight)[Rows][Options]) const
+    {
+        return score([&weight](int row, int option) { return weight[row][option]; });
     }
 
     // Connects clicked() of every box of the first count rows to slot, except

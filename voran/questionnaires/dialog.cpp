@@ -72,7 +72,7 @@ void Dialog::setup(int type, const QString &title)
 
 int Dialog::score() const
 {
-    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
+    return answerGrid.score(weight);
 }
 
 // Nothing depends on the answers while the dialog is open: OK and Cancel stay
