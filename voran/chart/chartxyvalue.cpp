@@ -3,13 +3,21 @@
 #include <QDateTime>
 #include <QTime>
 
+namespace {
+
+constexpr quint64 msecsPerDay = 24 * 60 * 60 * 1000;
+constexpr int invalidTimeMSecs = -(60 * 60 * 1000 + 60 * 1000 + 1000 + 1);
+
+} // namespace
+
 double variantToDouble(const QVariant &value)
 {
     switch (value.type()) {
     case QVariant::Time: {
-        const QTime t = value.toTime();
-        const int msecs = t.hour() * 3600000 + t.minute() * 60000 + t.second() * 1000 + t.msec();
-        return double(msecs);
+        // An invalid time reads -1 in each of its four parts and has always
+        // counted as their sum, not as the 0 that msecsSinceStartOfDay() gives.
+        const QTime time = value.toTime();
+        return double(time.isValid() ? time.msecsSinceStartOfDay() : invalidTimeMSecs);
     }
     case QVariant::DateTime:
     case QVariant::Date:
@@ -25,11 +33,8 @@ double variantToDouble(const QVariant &value)
 
 QVariant msecsToTime(quint64 msecs)
 {
-    const int hour = int((msecs % 86400000u) / 3600000u);
-    const int minute = int((msecs % 3600000u) / 60000u);
-    const int second = int((msecs % 60000u) / 1000u);
-    const int msec = int(msecs % 1000u);
-    return QVariant(QTime(hour, minute, second, msec));
+    // A count of a day or more wraps past midnight.
+    return QVariant(QTime::fromMSecsSinceStartOfDay(int(msecs % msecsPerDay)));
 }
 
 QVariant msecsToDateTime(quint64 msecs)

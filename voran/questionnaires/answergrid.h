@@ -6,24 +6,28 @@
 
 #include <cstddef>
 
+class QButtonGroup;
+class QDialog;
+
 // The answer boxes of a questionnaire form by row and option, both counted
-// from 0. The boxes of a row are auto-exclusive siblings in the row's group
-// box, so a row holds at most one answer.
+// from 0. Each row's boxes form an exclusive button group whose ids are the
+// options, so a row holds at most one answer and reads it without a search.
 class AnswerGrid
 {
 public:
     // No boxes yet: a dialog fills its grid once its form is built.
     AnswerGrid() = default;
 
-    // The boxes of a form class, from a table of its members.
+    // The boxes of a form class, from a table of its members; the row groups
+    // belong to dialog.
     template<typename Form, std::size_t Rows, std::size_t Options>
-    AnswerGrid(const Form *form, QCheckBox *Form::*const (&table)[Rows][Options])
+    AnswerGrid(QDialog *dialog, const Form *form, QCheckBox *Form::*const (&table)[Rows][Options])
     {
         for (const auto &row : table) {
             QVector<QCheckBox *> boxes;
             for (QCheckBox *Form::*box : row)
                 boxes.append(form->*box);
-            rows.append(boxes);
+            addRow(dialog, boxes);
         }
     }
 
@@ -34,13 +38,14 @@ public:
 
     // Whether each of the first count rows has an answer.
     bool answered(int count) const;
+    bool allAnswered() const { return answered(rowCount()); }
 
     // The sum of weight(row, option) over the answered rows.
     template<typename Weight>
     int score(Weight weight) const
     {
         int sum = 0;
-        for (int row = 0; row < rows.size(); ++row) {
+        for (int row = 0; row < rowCount(); ++row) {
             const int option = answer(row);
             if (option >= 0)
                 sum += weight(row, option);
@@ -48,19 +53,31 @@ public:
         return sum;
     }
 
+    // The same for a table of weights by row and option.
+    template<std::size_t Rows, std::size_t Options>
+    int score(const int (&weight)[Rows][Options]) const
+    {
+        return score([&weight](int row, int option) { return weight[row][option]; });
+    }
+
     // Connects clicked() of every box of the first count rows to slot, except
-    // the first box, which reaches the slot through its name.
+    // the first box, which reaches the slot through its name. The row groups
+    // stay unconnected: each click reaches the slot once, from its box.
     template<typename Receiver>
     void connectClicks(int count, Receiver *receiver, void (Receiver::*slot)()) const
     {
         for (int row = 0; row < count; ++row) {
-            for (int option = row == 0 ? 1 : 0; option < rows.at(row).size(); ++option)
-                QObject::connect(rows.at(row).at(option), &QCheckBox::clicked, receiver, slot);
+            for (int option = row == 0 ? 1 : 0; option < optionCount(row); ++option)
+                QObject::connect(box(row, option), &QCheckBox::clicked, receiver, slot);
         }
     }
 
 private:
-    QVector<QVector<QCheckBox *>> rows;
+    void addRow(QDialog *dialog, const QVector<QCheckBox *> &boxes);
+    int optionCount(int row) const;
+    QCheckBox *box(int row, int option) const;
+
+    QVector<QButtonGroup *> rows;
 };
 
 // The members of form class Form that hold the answer boxes of one row: each

@@ -22,7 +22,7 @@ Dialog::Dialog(QWidget *parent)
     , ui(new Ui::Dialog)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog>);
+    answerGrid = AnswerGrid(this, ui, letterCodedAnswerBoxes<Ui::Dialog>);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
     answerGrid.connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
@@ -72,7 +72,7 @@ void Dialog::setup(int type, const QString &title)
 
 int Dialog::score() const
 {
-    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
+    return answerGrid.score(weight);
 }
 
 // Nothing depends on the answers while the dialog is open: OK and Cancel stay

@@ -25,17 +25,17 @@ Dialog_bod::Dialog_bod(QWidget *parent)
     , ui(new Ui::Dialog_bod)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, answerBoxes);
+    answerGrid = AnswerGrid(this, ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)
             row[o] = o;
     }
 
-    // checkBox_11 already reaches the slot through its name.
+    // checkBox_11 already reaches the slot through its name; run once, the
+    // slot sets the buttons of the unanswered dialog.
     answerGrid.connectClicks(rowCount, this, &Dialog_bod::on_checkBox_11_clicked);
-
-    ui->buttonBox->setEnabled(isComplete());
+    on_checkBox_11_clicked();
 }
 
 Dialog_bod::~Dialog_bod()
@@ -45,12 +45,12 @@ Dialog_bod::~Dialog_bod()
 
 int Dialog_bod::score() const
 {
-    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
+    return answerGrid.score(weight);
 }
 
 bool Dialog_bod::isComplete() const
 {
-    return answerGrid.answered(rowCount);
+    return answerGrid.allAnswered();
 }
 
 void Dialog_bod::on_buttonBox_accepted() { }

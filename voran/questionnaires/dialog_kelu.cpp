@@ -30,7 +30,7 @@ Dialog_kelu::Dialog_kelu(QWidget *parent)
     , ui(new Ui::Dialog_kelu)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, answerBoxes);
+    answerGrid = AnswerGrid(this, ui, answerBoxes);
 
     for (auto &row : weight) {
         for (int o = 0; o < optionCount; ++o)
@@ -41,10 +41,10 @@ Dialog_kelu::Dialog_kelu(QWidget *parent)
             weight[row - 1][o] = optionCount - o;
     }
 
-    // checkBox_11 already reaches the slot through its name.
+    // checkBox_11 already reaches the slot through its name; run once, the
+    // slot sets the buttons of the unanswered dialog.
     answerGrid.connectClicks(rowCount, this, &Dialog_kelu::on_checkBox_11_clicked);
-
-    ui->buttonBox->setEnabled(isComplete());
+    on_checkBox_11_clicked();
 }
 
 Dialog_kelu::~Dialog_kelu()
@@ -54,12 +54,12 @@ Dialog_kelu::~Dialog_kelu()
 
 int Dialog_kelu::score() const
 {
-    return answerGrid.score([this](int row, int option) { return weight[row][option]; });
+    return answerGrid.score(weight);
 }
 
 bool Dialog_kelu::isComplete() const
 {
-    return answerGrid.answered(rowCount);
+    return answerGrid.allAnswered();
 }
 
 void Dialog_kelu::on_buttonBox_accepted() { }

@@ -21,7 +21,7 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     , ui(new Ui::Dialog_mps)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(ui, letterCodedAnswerBoxes<Ui::Dialog_mps>);
+    answerGrid = AnswerGrid(this, ui, letterCodedAnswerBoxes<Ui::Dialog_mps>);
     type = ConcernOverMistakes;
 
     for (int row = 0; row < rowCount; ++row) {
