@@ -165,6 +165,8 @@ void TestChartValues::toDouble_data()
     QTest::addColumn<double>("number");
 
     QTest::newRow("time") << QVariant(QTime(1, 2, 3, 4)) << 3723004.0;
+    // Each part of an invalid time reads -1, and the parts are summed.
+    QTest::newRow("invalid time") << QVariant(QTime()) << -3661001.0;
     QTest::newRow("date-time") << QVariant(QDateTime(QDate(2012, 6, 22), QTime(12, 0), Qt::UTC))
                                << 1340366400000.0;
     QTest::newRow("date") << QVariant(QDate(1970, 1, 2)) << 86400000.0;
