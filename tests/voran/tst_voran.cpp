@@ -61,6 +61,11 @@ const QStringList questionnaireButtons = {
 // handed to the model in each other's place change the course.
 const QStringList valid = voranExample();
 
+// Valid texts that differ from each other and from every example's and
+// every score a questionnaire writes, standing in the fields before a test
+// types or writes others.
+const QStringList earlier = textList({"4.5", "2.5", "1.5", "33", "44", "11", "101", "19"});
+
 // What one press of "Simulation" showed.
 struct SimulationRun
 {
@@ -141,6 +146,8 @@ private slots:
     void infoText();
     void layout();
     void tabOrder();
+    void plainFields_data();
+    void plainFields();
     void iconFiles();
     void missingIconFiles();
 
@@ -150,6 +157,8 @@ private slots:
     void boundsAccepted();
     void checkOrder_data();
     void checkOrder();
+    void longNumbers_data();
+    void longNumbers();
     void validSimulationOpensResult_data();
     void validSimulationOpensResult();
     void resultInFullPrecision();
@@ -308,6 +317,16 @@ void TestVoran::tabOrder()
                   "lineEdit_6", "lineEdit_7", "lineEdit_8", "btnSimulation", "btnClose"}));
 }
 
+void TestVoran::plainFields_data()
+{
+    addPlainFieldRows(scoreFields);
+}
+
+void TestVoran::plainFields()
+{
+    verifyPlainField<MainWindow>();
+}
+
 void TestVoran::iconFiles()
 {
     // The tests run where the program's run script starts it.
@@ -385,6 +404,18 @@ void TestVoran::checkOrder()
     verifyFieldRow<MainWindow>(fieldCheck);
 }
 
+void TestVoran::longNumbers_data()
+{
+    addLongNumberRows(scoreFields, valid,
+                      {{3, "35.000000000000000", "35.00000000000001"},
+                       {4, "13.000000000000000", "12.99999999999999"}});
+}
+
+void TestVoran::longNumbers()
+{
+    verifyFieldRow<MainWindow>(fieldCheck);
+}
+
 void TestVoran::validSimulationOpensResult_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -409,7 +440,8 @@ void TestVoran::validSimulationOpensResult()
     QFETCH(QVector<double>, months);
 
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(setFieldTexts(&window, fields, earlier));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun run = simulate(&window);
     QCOMPARE(run.box.count, 0);
     QCOMPARE(run.dialogs, 1);
@@ -451,10 +483,10 @@ void TestVoran::simulationIgnoresDesktopLocale()
     MainWindow window;
     QStringList texts = valid;
     texts[7] = QStringLiteral("30.0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun accepted = simulate(&window);
     texts[7] = QStringLiteral("30,0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun rejected = simulate(&window);
 
     QCOMPARE(accepted.dialogs, 1);
@@ -577,10 +609,8 @@ void TestVoran::questionnaire()
 
     MainWindow window;
     window.show();
-    // Texts that differ from each other and from every score written.
-    const QStringList before = textList({"4.5", "2.5", "1.5", "33", "44", "11", "101", "19"});
-    QVERIFY(setFieldTexts(&window, fields, before));
-    QStringList after = before;
+    QVERIFY(setFieldTexts(&window, fields, earlier));
+    QStringList after = earlier;
     if (!written.isNull())
         after[field] = written;
 
