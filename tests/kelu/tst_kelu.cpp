@@ -29,6 +29,10 @@ const QStringList checks = fieldMessages(scoreFields);
 // The worked example: score 67.813014.
 const QStringList valid = textList({"0", "0", "5", "80", "8"});
 
+// Valid texts that differ from each other and from every row's, standing in
+// the fields before a test types others.
+const QStringList earlier = textList({"3", "-6", "4", "100", "12"});
+
 QString result(const QString &score)
 {
     return QStringLiteral("A person's alexithymia score is %1").arg(score);
@@ -80,14 +84,16 @@ const FieldCheck fieldCheck = {
     },
 };
 
-// Presses "Simulation" with texts in the fields as verifyFieldPress() does.
-// Nothing is logged when a field is rejected; a pass logs one line once its
-// box has been answered. The score shown and logged when they are given,
-// else any.
+// Presses "Simulation" with texts typed into the fields as verifyFieldPress()
+// does, over standing where it is given. Nothing is logged when a field is
+// rejected; a pass logs one line once its box has been answered. The score
+// shown and logged when they are given, else any.
 void verifyPress(const QStringList &texts, int rejected, const QString &shown = QString(),
-                 const QString &log = QString())
+                 const QString &log = QString(), const QStringList &standing = QStringList())
 {
     MainWindow window;
+    if (!standing.isEmpty())
+        QVERIFY(setFieldTexts(&window, fields, standing));
     const int answered = answeredMessageBoxes();
     {
         const LogRecorder recorder;
@@ -122,6 +128,8 @@ private slots:
     void geometry();
     void infoText();
     void tabOrder();
+    void plainFields_data();
+    void plainFields();
 
     void simulation_data();
     void simulation();
@@ -131,6 +139,8 @@ private slots:
     void boundsAccepted();
     void checkOrder_data();
     void checkOrder();
+    void longNumbers_data();
+    void longNumbers();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -243,6 +253,16 @@ void TestKelu::tabOrder()
                        "lineEdit_4", "lineEdit_5", "btnClose"}));
 }
 
+void TestKelu::plainFields_data()
+{
+    addPlainFieldRows(scoreFields);
+}
+
+void TestKelu::plainFields()
+{
+    verifyPlainField<MainWindow>();
+}
+
 void TestKelu::simulation_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -270,7 +290,7 @@ void TestKelu::simulation()
     QFETCH(QStringList, texts);
     QFETCH(QString, shown);
     QFETCH(QString, log);
-    verifyPress(texts, -1, shown, log);
+    verifyPress(texts, -1, shown, log, earlier);
 }
 
 void TestKelu::rejectedField_data()
@@ -311,14 +331,28 @@ void TestKelu::checkOrder()
     verifyPress(texts, rejected);
 }
 
+void TestKelu::longNumbers_data()
+{
+    addLongNumberRows(scoreFields, valid,
+                      {{0, "-10.000000000000000", "-10.00000000000001"},
+                       {4, "16.000000000000000", "16.00000000000001"}});
+}
+
+void TestKelu::longNumbers()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rejected);
+    verifyPress(texts, rejected);
+}
+
 void TestKelu::simulationIgnoresDesktopLocale()
 {
     const DesktopLocale french(QLocale(QLocale::French, QLocale::France));
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, textList({"0.0", "0", "5", "80", "8"})));
+    QVERIFY(typeFieldTexts(&window, fields, textList({"0.0", "0", "5", "80", "8"})));
     const LogRecorder recorder;
     const BoxSnapshot accepted = pressButton(&window, QStringLiteral("btnSimulation"));
-    QVERIFY(setFieldTexts(&window, fields, textList({"0,5", "0", "5", "80", "8"})));
+    QVERIFY(typeFieldTexts(&window, fields, textList({"0,5", "0", "5", "80", "8"})));
     const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("68")));

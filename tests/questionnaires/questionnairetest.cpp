@@ -231,4 +231,10 @@ void addColumnHeaderRows(const QStringList &options)
             << QString::fromLatin1(labels[option]) << options.at(option);
 }
 
+void addItemOrderColumns()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("keywords");
+}
+
 } // namespace QuestionnaireTest

@@ -10,6 +10,7 @@
 
 #include "dialogdriving.h"
 #include "formprobing.h"
+#include "itemkeywords.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -116,6 +117,23 @@ void verifyColumnHeader()
     const QLabel *label = dialog.template findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
+}
+
+// The table of verifyItemOrder(): the columns "type", a subscale code, and
+// "keywords", the order of its items as verifyItemKeywords() reads it.
+void addItemOrderColumns();
+
+// After setup() with the row's type, the rows shown hold their items in the
+// order of the row's keywords.
+template<class Questionnaire>
+void verifyItemOrder()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, keywords);
+
+    Questionnaire dialog(nullptr);
+    dialog.setup(type, QString());
+    verifyItemKeywords(questionnaireItems(&dialog), keywords);
 }
 
 // ---- the body-image and alexithymia questionnaires, whose box names carry

@@ -39,6 +39,8 @@ private slots:
     void setupSelectsSubscale_data();
     void setupSelectsSubscale();
     void itemTextsArePlainDistinctQuestions();
+    void itemOrder_data();
+    void itemOrder();
     void score_data();
     void score();
     void answerMovesWithinRow_data();
@@ -133,6 +135,19 @@ void TestEatingQuestionnaire::itemTextsArePlainDistinctQuestions()
     const QStringList restrained = shownQuestions(&dialog);
     dialog.setup(5, QString());
     QCOMPARE(shownQuestions(&dialog), restrained);
+}
+
+void TestEatingQuestionnaire::itemOrder_data()
+{
+    addItemOrderColumns();
+    QTest::newRow("restrained") << 0 << textList(ItemKeywords::restrainedEating);
+    QTest::newRow("emotional") << 1 << textList(ItemKeywords::emotionalEating);
+    QTest::newRow("external") << 2 << textList(ItemKeywords::externalEating);
+}
+
+void TestEatingQuestionnaire::itemOrder()
+{
+    verifyItemOrder<Dialog>();
 }
 
 void TestEatingQuestionnaire::score_data()

@@ -60,6 +60,8 @@ private slots:
     void setupSelectsSubscale_data();
     void setupSelectsSubscale();
     void itemTexts();
+    void itemOrder_data();
+    void itemOrder();
     void completesInAnyOrder_data();
     void completesInAnyOrder();
     void oneRowShortOffersClose_data();
@@ -175,6 +177,18 @@ void TestPerfectionismQuestionnaire::itemTexts()
         QVERIFY2(!text.contains(QStringLiteral(". ")), qPrintable(text));
     }
     QVERIFY(!mistakes.last().endsWith(QLatin1Char('.')));
+}
+
+void TestPerfectionismQuestionnaire::itemOrder_data()
+{
+    addItemOrderColumns();
+    QTest::newRow("mistakes and doubts") << 0 << textList(ItemKeywords::concernOverMistakes);
+    QTest::newRow("personal standards") << 1 << textList(ItemKeywords::personalStandards);
+}
+
+void TestPerfectionismQuestionnaire::itemOrder()
+{
+    verifyItemOrder<Dialog_mps>();
 }
 
 void TestPerfectionismQuestionnaire::completesInAnyOrder_data()

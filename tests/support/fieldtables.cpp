@@ -3,6 +3,8 @@
 #include "dialogdriving.h"
 #include "formprobing.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
@@ -98,6 +100,38 @@ void addOrderRows(const QList<ScoreField> &fields, const QStringList &valid)
     }
 }
 
+void addLongNumberRows(const QList<ScoreField> &fields, const QStringList &valid,
+                       std::initializer_list<LongNumber> numbers)
+{
+    addCheckColumns();
+    for (const LongNumber &number : numbers) {
+        addCheckRow(fields, valid, {{number.field, QString::fromUtf8(number.accepted)}}, -1);
+        addCheckRow(fields, valid, {{number.field, QString::fromUtf8(number.rejected)}},
+                    number.field);
+    }
+}
+
+void addPlainFieldRows(const QList<ScoreField> &fields)
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : fieldNames(fields))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void verifyPlainLineEdit(const QLineEdit *edit)
+{
+    QVERIFY(edit);
+    QVERIFY(!edit->isReadOnly());
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(edit->placeholderText(), QString());
+    QVERIFY(!edit->validator());
+    QCOMPARE(edit->inputMask(), QString());
+    QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+    // QLineEdit's own default.
+    QCOMPARE(edit->maxLength(), 32767);
+}
+
 bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
 {
     for (int i = 0; i < names.size(); ++i) {
@@ -107,6 +141,39 @@ bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList 
             return false;
         }
         edit->setText(texts.value(i));
+    }
+    return true;
+}
+
+bool typeFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("the window takes no keyboard input");
+        return false;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        auto *edit = window->findChild<QLineEdit *>(names.at(i));
+        if (!edit) {
+            qWarning("no line edit %s", qPrintable(names.at(i)));
+            return false;
+        }
+        const QPoint centre = edit->rect().center();
+        if (window->childAt(edit->mapTo(window, centre)) != edit) {
+            qWarning("%s cannot be clicked where it shows", qPrintable(names.at(i)));
+            return false;
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, centre);
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != edit) {
+            qWarning("a click on %s leaves the focus on %s", qPrintable(names.at(i)),
+                     focus ? qPrintable(focus->objectName()) : "nothing");
+            return false;
+        }
+        QTest::keySequence(focus, QKeySequence::SelectAll);
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        QTest::keyClicks(focus, texts.value(i));
     }
     return true;
 }
@@ -125,8 +192,12 @@ void verifyFieldPress(QWidget *window, const FieldCheck &check, const QStringLis
                       int rejected, const QString &score)
 {
     const QStringList names = fieldNames(check.fields);
-    QVERIFY(setFieldTexts(window, names, texts));
-    const QStringList before = fieldTexts(window, names);
+    QVERIFY(typeFieldTexts(window, names, texts));
+    // Each field holds what was typed, to the last key.
+    QStringList typed;
+    for (int i = 0; i < names.size(); ++i)
+        typed.append(texts.value(i));
+    QCOMPARE(fieldTexts(window, names), typed);
     int dialogs = 0;
     const BoxSnapshot box =
         pressButton(window, QStringLiteral("btnSimulation"), [&dialogs](QWidget *modal) {
@@ -150,5 +221,5 @@ void verifyFieldPress(QWidget *window, const FieldCheck &check, const QStringLis
             QCOMPARE(box.informativeText, shown.informativeText);
         QCOMPARE(box.icon, shown.icon);
     }
-    QCOMPARE(fieldTexts(window, names), before);
+    QCOMPARE(fieldTexts(window, names), typed);
 }

@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
+class QLineEdit;
 class QWidget;
 
 // A field of a program's window as its check table has it, written out in the
@@ -47,9 +49,50 @@ void addBoundRows(const QList<ScoreField> &fields, const QStringList &valid);
 // later just below its own: the warning names the earlier.
 void addOrderRows(const QList<ScoreField> &fields, const QStringList &valid);
 
+// A long number written out to the last digit, typed into one field: within
+// the field's range, accepted; and as near as its last digit allows, past a
+// bound, rejected.
+struct LongNumber
+{
+    int field; // in check order
+    const char *accepted;
+    const char *rejected;
+};
+
+// For each number, its field with the accepted text and, in a row of its own,
+// with the rejected one, which the warning names.
+void addLongNumberRows(const QList<ScoreField> &fields, const QStringList &valid,
+                       std::initializer_list<LongNumber> numbers);
+
+// The table of verifyPlainField(): the column "name", one row per field.
+void addPlainFieldRows(const QList<ScoreField> &fields);
+
+// Fails the calling test unless edit is a plain line edit that takes any
+// text a person types: editable and enabled, empty, with no placeholder,
+// validator or input mask, echo mode Normal and the default maximum length.
+void verifyPlainLineEdit(const QLineEdit *edit);
+
+// The whole of a test on addPlainFieldRows(): the named field of a new Window
+// is a plain line edit.
+template<class Window>
+void verifyPlainField()
+{
+    QFETCH(QString, name);
+    Window window;
+    verifyPlainLineEdit(window.template findChild<QLineEdit *>(name));
+}
+
 // Sets the text of each named line edit of window, in order. False when a
 // name is not a line edit of window.
 bool setFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
+
+// Types the texts into the named line edits of window, in order, as a person
+// does: shows and activates the window, clicks each field where it shows,
+// selects what it holds with the keyboard and deletes it with Backspace, then
+// types the text key by key into whatever has the focus. False, after a
+// warning, when a name is not a line edit of window, something else lies over
+// the field or the click leaves the focus elsewhere.
+bool typeFieldTexts(QWidget *window, const QStringList &names, const QStringList &texts);
 
 // The texts of the named line edits of window.
 QStringList fieldTexts(QWidget *window, const QStringList &names);
@@ -75,7 +118,8 @@ struct FieldCheck
     std::function<BoxContent(const QString &score)> pass;
 };
 
-// Presses "Simulation" in window with texts in the fields of check. The box
+// Types texts into the fields of check as typeFieldTexts() does, sees that
+// each field holds what was typed and presses "Simulation" in window. The box
 // that names the field at rejected shows or, when rejected is -1, a pass:
 // the box with score or, with no score given, one whose informative text
 // starts as pass(QString())'s does; or the result dialog and no box. The

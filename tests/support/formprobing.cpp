@@ -112,6 +112,18 @@ QList<QuestionnaireRow> questionnaireRows(QWidget *dialog)
     return rows;
 }
 
+QStringList questionnaireItems(QWidget *dialog)
+{
+    QStringList items;
+    const QList<QuestionnaireRow> rows = questionnaireRows(dialog);
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList &labels = rows.at(row).labels;
+        const bool numbered = labels.size() == 2 && labels.at(0) == QString::number(row + 1);
+        items.append(numbered ? labels.at(1) : QString());
+    }
+    return items;
+}
+
 int checkedCount(const QWidget *dialog)
 {
     int count = 0;

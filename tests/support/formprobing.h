@@ -34,6 +34,11 @@ struct QuestionnaireRow
 // so that the dialog need not be shown.
 QList<QuestionnaireRow> questionnaireRows(QWidget *dialog);
 
+// The items of the rows of questionnaireRows(), top to bottom: the text of
+// each row's label after its number, which counts the rows from 1; a null
+// string for a row that shows anything else.
+QStringList questionnaireItems(QWidget *dialog);
+
 // How many of the dialog's answer boxes are checked.
 int checkedCount(const QWidget *dialog);
 

@@ -36,6 +36,10 @@ const QStringList checks = fieldMessages(scoreFields);
 // The worked example: every field valid, score 46.2858.
 const QStringList valid = textList({"9", "45", "72", "21", "39", "5", "28", "70", "0"});
 
+// Valid texts that differ from each other and from every row's, standing in
+// the fields before a test types others.
+const QStringList earlier = textList({"3", "20", "40", "10", "20", "2", "5", "40", "-3"});
+
 QString result(const QString &score)
 {
     return QString::fromUtf8("A person’s subjective well-being score is %1").arg(score);
@@ -69,6 +73,8 @@ private slots:
     void layout();
     void infoText();
     void tabOrder();
+    void plainFields_data();
+    void plainFields();
 
     void simulation_data();
     void simulation();
@@ -78,6 +84,8 @@ private slots:
     void boundsAccepted();
     void checkOrder_data();
     void checkOrder();
+    void longNumbers_data();
+    void longNumbers();
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
@@ -200,6 +208,16 @@ void TestTalvo::tabOrder()
                        "lineEdit_9", "btnClose"}));
 }
 
+void TestTalvo::plainFields_data()
+{
+    addPlainFieldRows(scoreFields);
+}
+
+void TestTalvo::plainFields()
+{
+    verifyPlainField<MainWindow>();
+}
+
 void TestTalvo::simulation_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -229,6 +247,7 @@ void TestTalvo::simulation()
     QFETCH(QStringList, texts);
     QFETCH(QString, shown);
     MainWindow window;
+    QVERIFY(setFieldTexts(&window, fields, earlier));
     verifyFieldPress(&window, fieldCheck, texts, -1, shown);
 }
 
@@ -269,16 +288,28 @@ void TestTalvo::checkOrder()
     verifyFieldRow<MainWindow>(fieldCheck);
 }
 
+void TestTalvo::longNumbers_data()
+{
+    addLongNumberRows(scoreFields, valid,
+                      {{2, "120.00000000000000", "120.0000000000001"},
+                       {8, "-10.000000000000000", "-10.00000000000001"}});
+}
+
+void TestTalvo::longNumbers()
+{
+    verifyFieldRow<MainWindow>(fieldCheck);
+}
+
 void TestTalvo::simulationIgnoresDesktopLocale()
 {
     const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     MainWindow window;
     QStringList texts = valid;
     texts[2] = QStringLiteral("72.0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const BoxSnapshot accepted = pressButton(&window, QStringLiteral("btnSimulation"));
     texts[2] = QStringLiteral("72,0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
     QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));

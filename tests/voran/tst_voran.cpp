@@ -1,8 +1,10 @@
+#include "dialog_bod.h"
+#include "dialog_kelu.h"
 #include "dialogdriving.h"
 #include "fieldtables.h"
 #include "formprobing.h"
+#include "itemkeywords.h"
 #include "mainwindow.h"
-#include "questionitems.h"
 #include "voranexample.h"
 
 #include <QAbstractButton>
@@ -61,6 +63,11 @@ const QStringList questionnaireButtons = {
 // handed to the model in each other's place change the course.
 const QStringList valid = voranExample();
 
+// Valid texts that differ from each other and from every example's and
+// every score a questionnaire writes, standing in the fields before a test
+// types or writes others.
+const QStringList earlier = textList({"4.5", "2.5", "1.5", "33", "44", "11", "101", "19"});
+
 // What one press of "Simulation" showed.
 struct SimulationRun
 {
@@ -95,7 +102,7 @@ struct QuestionnaireRun
     QString title;
     bool parentless = false;
     int checkedAtOpen = -1;
-    QList<QStringList> rows; // the labels of each row shown, top to bottom
+    QStringList items; // of the rows shown, top to bottom
     bool answered = false;
     bool ended = false; // the dialog offered the ending asked for
 };
@@ -113,8 +120,7 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
         run.title = modal->windowTitle();
         run.parentless = modal->parentWidget() == nullptr;
         run.checkedAtOpen = checkedCount(modal);
-        for (const QuestionnaireRow &row : questionnaireRows(modal))
-            run.rows.append(row.labels);
+        run.items = questionnaireItems(modal);
         run.answered = answerQuestionnaire(modal, answers);
         const QPointer<QWidget> shown = modal;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -124,6 +130,18 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
     });
     run.boxes = boxes.count;
     return run;
+}
+
+// The items that a new questionnaire of class Questionnaire shows, row 1 as
+// written here: a button that opens it shows these.
+template<class Questionnaire>
+QStringList singleScaleItems(const char *first)
+{
+    Questionnaire dialog(nullptr);
+    QStringList items = questionnaireItems(&dialog);
+    if (!items.isEmpty())
+        items.first() = QString::fromUtf8(first);
+    return items;
 }
 
 } // namespace
@@ -141,6 +159,8 @@ private slots:
     void infoText();
     void layout();
     void tabOrder();
+    void plainFields_data();
+    void plainFields();
     void iconFiles();
     void missingIconFiles();
 
@@ -150,6 +170,8 @@ private slots:
     void boundsAccepted();
     void checkOrder_data();
     void checkOrder();
+    void longNumbers_data();
+    void longNumbers();
     void validSimulationOpensResult_data();
     void validSimulationOpensResult();
     void resultInFullPrecision();
@@ -308,6 +330,16 @@ void TestVoran::tabOrder()
                   "lineEdit_6", "lineEdit_7", "lineEdit_8", "btnSimulation", "btnClose"}));
 }
 
+void TestVoran::plainFields_data()
+{
+    addPlainFieldRows(scoreFields);
+}
+
+void TestVoran::plainFields()
+{
+    verifyPlainField<MainWindow>();
+}
+
 void TestVoran::iconFiles()
 {
     // The tests run where the program's run script starts it.
@@ -385,6 +417,18 @@ void TestVoran::checkOrder()
     verifyFieldRow<MainWindow>(fieldCheck);
 }
 
+void TestVoran::longNumbers_data()
+{
+    addLongNumberRows(scoreFields, valid,
+                      {{3, "35.000000000000000", "35.00000000000001"},
+                       {4, "13.000000000000000", "12.99999999999999"}});
+}
+
+void TestVoran::longNumbers()
+{
+    verifyFieldRow<MainWindow>(fieldCheck);
+}
+
 void TestVoran::validSimulationOpensResult_data()
 {
     QTest::addColumn<QStringList>("texts");
@@ -409,7 +453,8 @@ void TestVoran::validSimulationOpensResult()
     QFETCH(QVector<double>, months);
 
     MainWindow window;
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(setFieldTexts(&window, fields, earlier));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun run = simulate(&window);
     QCOMPARE(run.box.count, 0);
     QCOMPARE(run.dialogs, 1);
@@ -451,10 +496,10 @@ void TestVoran::simulationIgnoresDesktopLocale()
     MainWindow window;
     QStringList texts = valid;
     texts[7] = QStringLiteral("30.0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun accepted = simulate(&window);
     texts[7] = QStringLiteral("30,0");
-    QVERIFY(setFieldTexts(&window, fields, texts));
+    QVERIFY(typeFieldTexts(&window, fields, texts));
     const SimulationRun rejected = simulate(&window);
 
     QCOMPARE(accepted.dialogs, 1);
@@ -478,6 +523,9 @@ void TestVoran::questionnaire_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("rowCount");
+    // The order of the subscale's items, told by their keywords; or, where
+    // the questionnaire has no subscales, its items.
+    QTest::addColumn<QStringList>("keywords");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("ending");
@@ -491,34 +539,76 @@ void TestVoran::questionnaire_data()
         int field;
         const char *title;
         int rowCount;
+        QStringList keywords;
         QStringList items;
         // The button that rejects the dialog. The perfectionism questionnaire
         // offers no Cancel: Close while a row is open, OK alone once none is.
         QDialogButtonBox::StandardButton reject;
     };
     const Button buttons[] = {
-        {"restrained", "pushButton_RES", 0, "Calculating the score on “Restrained eating” scale...",
-         10, textList(QuestionItems::restrainedEating), QDialogButtonBox::Cancel},
-        {"emotional", "pushButton_EM", 1, "Calculating the score on “Emotional eating” scale...",
-         13, textList(QuestionItems::emotionalEating), QDialogButtonBox::Cancel},
-        {"external", "pushButton_EXT", 2, "Calculating the score on “External eating” scale...", 10,
-         textList(QuestionItems::externalEating), QDialogButtonBox::Cancel},
-        {"personal standards", "pushButton_PS", 3,
-         "Calculating the score on “Personal standards” scale...", 7,
-         textList(QuestionItems::personalStandards), QDialogButtonBox::Close},
-        {"concern", "pushButton_MD", 4,
-         "Calculating the score on “Concern over mistakes, doubts about actions” scale...", 13,
-         textList(QuestionItems::concernOverMistakes), QDialogButtonBox::Close},
-        {"body image", "pushButton_BOD", 5, "model VORAN", 20, textList(QuestionItems::bodyImage),
+        {"restrained",
+         "pushButton_RES",
+         0,
+         "Calculating the score on “Restrained eating” scale...",
+         10,
+         textList(ItemKeywords::restrainedEating),
+         {},
          QDialogButtonBox::Cancel},
-        {"alexithymia", "pushButton_KELU", 6, "model VORAN", 26,
-         textList(QuestionItems::alexithymia), QDialogButtonBox::Cancel},
+        {"emotional",
+         "pushButton_EM",
+         1,
+         "Calculating the score on “Emotional eating” scale...",
+         13,
+         textList(ItemKeywords::emotionalEating),
+         {},
+         QDialogButtonBox::Cancel},
+        {"external",
+         "pushButton_EXT",
+         2,
+         "Calculating the score on “External eating” scale...",
+         10,
+         textList(ItemKeywords::externalEating),
+         {},
+         QDialogButtonBox::Cancel},
+        {"personal standards",
+         "pushButton_PS",
+         3,
+         "Calculating the score on “Personal standards” scale...",
+         7,
+         textList(ItemKeywords::personalStandards),
+         {},
+         QDialogButtonBox::Close},
+        {"concern",
+         "pushButton_MD",
+         4,
+         "Calculating the score on “Concern over mistakes, doubts about actions” scale...",
+         13,
+         textList(ItemKeywords::concernOverMistakes),
+         {},
+         QDialogButtonBox::Close},
+        {"body image",
+         "pushButton_BOD",
+         5,
+         "model VORAN",
+         20,
+         {},
+         singleScaleItems<Dialog_bod>("At social gatherings where I know few people"),
+         QDialogButtonBox::Cancel},
+        {"alexithymia",
+         "pushButton_KELU",
+         6,
+         "model VORAN",
+         26,
+         {},
+         singleScaleItems<Dialog_kelu>("When I cry I always know why"),
+         QDialogButtonBox::Cancel},
     };
     const auto add = [](const Button &b, const char *how, const QVector<int> &answers,
                         Ending ending, int which, const char *written) {
         QTest::addRow("%s, %s", b.tag, how)
             << QString::fromLatin1(b.name) << b.field << QString::fromUtf8(b.title) << b.rowCount
-            << b.items << answers << int(ending) << which << QString::fromLatin1(written);
+            << b.keywords << b.items << answers << int(ending) << which
+            << QString::fromLatin1(written);
     };
     const int ok = QDialogButtonBox::Ok;
     const Button &restrained = buttons[0];
@@ -565,22 +655,20 @@ void TestVoran::questionnaire()
     QFETCH(int, field);
     QFETCH(QString, title);
     QFETCH(int, rowCount);
+    QFETCH(QStringList, keywords);
     QFETCH(QStringList, items);
     QFETCH(QVector<int>, answers);
     QFETCH(int, ending);
     QFETCH(int, which);
     QFETCH(QString, written);
-    QCOMPARE(items.size(), rowCount);
 
     // Written with '.' even where the desktop writes decimal commas.
     const DesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
 
     MainWindow window;
     window.show();
-    // Texts that differ from each other and from every score written.
-    const QStringList before = textList({"4.5", "2.5", "1.5", "33", "44", "11", "101", "19"});
-    QVERIFY(setFieldTexts(&window, fields, before));
-    QStringList after = before;
+    QVERIFY(setFieldTexts(&window, fields, earlier));
+    QStringList after = earlier;
     if (!written.isNull())
         after[field] = written;
 
@@ -598,9 +686,14 @@ void TestVoran::questionnaire()
         QCOMPARE(run.title, title);
         QVERIFY(run.parentless);
         QCOMPARE(run.checkedAtOpen, 0);
-        QCOMPARE(run.rows.size(), rowCount);
-        for (int row = 0; row < rowCount; ++row)
-            QCOMPARE(run.rows.at(row), QStringList({QString::number(row + 1), items.at(row)}));
+        QCOMPARE(run.items.size(), rowCount);
+        if (keywords.isEmpty()) {
+            QCOMPARE(run.items, items);
+        } else {
+            verifyItemKeywords(run.items, keywords);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QCOMPARE(fieldTexts(&window, fields), after);
     }
 }
