@@ -70,19 +70,7 @@ private:
     const QtMessageHandler previous;
 };
 
-// A warning names a rejected field in its informative text; a pass shows
-// the score in a result box.
-const FieldCheck fieldCheck = {
-    scoreFields,
-    [](const ScoreField &field) {
-        return BoxContent {QStringLiteral("The value out of range!"),
-                           QString::fromUtf8(field.message), QMessageBox::Warning};
-    },
-    [](const QString &score) {
-        return BoxContent {QStringLiteral("The end of of simulation"), result(score),
-                           QMessageBox::Information};
-    },
-};
+const FieldCheck fieldCheck = boxedFieldCheck(scoreFields, result);
 
 // Presses "Simulation" with texts typed into the fields as verifyFieldPress()
 // does, over standing where it is given. Nothing is logged when a field is

@@ -223,3 +223,19 @@ void verifyFieldPress(QWidget *window, const FieldCheck &check, const QStringLis
     }
     QCOMPARE(fieldTexts(window, names), typed);
 }
+
+FieldCheck boxedFieldCheck(const QList<ScoreField> &fields,
+                           const std::function<QString(const QString &score)> &result)
+{
+    return {
+        fields,
+        [](const ScoreField &field) {
+            return BoxContent {QStringLiteral("The value out of range!"),
+                               QString::fromUtf8(field.message), QMessageBox::Warning};
+        },
+        [result](const QString &score) {
+            return BoxContent {QStringLiteral("The end of of simulation"), result(score),
+                               QMessageBox::Information};
+        },
+    };
+}

@@ -118,6 +118,12 @@ struct FieldCheck
     std::function<BoxContent(const QString &score)> pass;
 };
 
+// The check of talvo and kelu: a rejected field is named in the informative
+// text under "The value out of range!", and a pass shows result(score) under
+// "The end of of simulation".
+FieldCheck boxedFieldCheck(const QList<ScoreField> &fields,
+                           const std::function<QString(const QString &score)> &result);
+
 // Types texts into the fields of check as typeFieldTexts() does, sees that
 // each field holds what was typed and presses "Simulation" in window. The box
 // that names the field at rejected shows or, when rejected is -1, a pass:

@@ -45,19 +45,7 @@ QString result(const QString &score)
     return QString::fromUtf8("A person’s subjective well-being score is %1").arg(score);
 }
 
-// A warning names a rejected field in its informative text; a pass shows
-// the score in a result box.
-const FieldCheck fieldCheck = {
-    scoreFields,
-    [](const ScoreField &field) {
-        return BoxContent {QStringLiteral("The value out of range!"),
-                           QString::fromUtf8(field.message), QMessageBox::Warning};
-    },
-    [](const QString &score) {
-        return BoxContent {QStringLiteral("The end of of simulation"), result(score),
-                           QMessageBox::Information};
-    },
-};
+const FieldCheck fieldCheck = boxedFieldCheck(scoreFields, result);
 
 } // namespace
 
