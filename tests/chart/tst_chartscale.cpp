@@ -90,7 +90,7 @@ QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
 const quint64 countBudget = 20000000;
 
 // Within this many additions the window must be the loops' own, whatever the step.
-const quint64 exactBudget = 2000000;
+const quint64 exactBudget = niceWindowAdditionBudget;
 
 const QVector<double> resultValues = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
 

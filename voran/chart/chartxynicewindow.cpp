@@ -14,9 +14,6 @@ namespace {
 
 const double infinity = std::numeric_limits<double>::infinity();
 
-// Additions the loops make one at a time: a millisecond or two.
-const quint64 additionBudget = 2000000;
-
 // Two rises short of the next power of two, and of the bound, for the rounding
 // of the quotient that counts a run; single additions make the rest.
 const double runMargin = 2.0;
@@ -179,7 +176,7 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     // The interval: counted up in steps until the intervals cover the span.
     double w = 0.0;
     do {
-        if (++additions > additionBudget)
+        if (++additions > niceWindowAdditionBudget)
             return finish(b >= 0.0 ? 0.0 : a); // where the first top is counted from
         i = i + s;
         w = n * i;
@@ -193,14 +190,14 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     for (;;) {
         t = t >= 0.0 ? 0.0 : lo;
         while (b > t) {
-            if (++additions > additionBudget)
+            if (++additions > niceWindowAdditionBudget)
                 return finish(t);
             t = t + i;
         }
         lo = t - w;
         if (a >= lo)
             break;
-        if (++additions > additionBudget)
+        if (++additions > niceWindowAdditionBudget)
             return finish(t);
         i = i + s;
         w = n * i;
@@ -209,7 +206,7 @@ bool niceWindow(double min, double max, uint ticks, double step, double *lower, 
     // Slide: the window moves up by whole intervals while min lies above its
     // lowest one.
     while (a >= lo + i) {
-        if (++additions > additionBudget)
+        if (++additions > niceWindowAdditionBudget)
             return slideWindow(a, i, lo, t, lower, upper);
         lo = lo + i;
         t = t + i;
