@@ -7,8 +7,8 @@
 // depends on the rounding of every single addition, so they run as written,
 // one addition at a time, up to a budget that covers every axis a chart meets.
 // Only an axis that needs more additions is handed to finishWindow(), which
-// works the rest out its own way: close to the loops' window, but not always
-// the same.
+// makes the rest of the loops' sums in fewer steps but skips passes; the
+// header says what that leaves of their window.
 
 namespace {
 
@@ -38,27 +38,32 @@ double stretchEnd(double x)
     return x < 0.0 ? -std::ldexp(1.0, std::ilogb(x)) : std::ldexp(1.0, std::ilogb(x) + 1);
 }
 
-// t = t + i while t < max, each sum rounded as the loops round it. Inside one
-// stretch every sum from the second on rises by the same amount, so a run of
-// them is one multiplication; a few single sums cross into the next stretch.
-double countUp(double t, double i, double max, double &sums)
+// Sums t + i, t + 2i, ... as the loops make them, each rounded on its own,
+// for as long as they stay below `bound` and at most `most` of them; gives the
+// last one kept, or t, and adds their number to `made`. Inside one stretch
+// every sum from the second on rises by the same amount, so a run of them is
+// one multiplication; a few single sums cross into the next stretch. A sum
+// that no longer grows ends the count.
+double addBelow(double t, double i, double bound, double most, double &made, double &sums)
 {
     double end = -infinity; // the end of the stretch that holds t
     double rise = 0.0; // t's rise over the sum before it, where both lie in that stretch
-    while (t < max) {
+    double kept = 0.0;
+    while (kept < most) {
         ++sums;
         const double next = t + i;
-        if (!(next > t)) // the sum no longer grows: the loops would not end
-            return std::fmax(max, stepsUp(t, i, max));
-        if (!(next < max))
-            return next;
+        if (!(next < bound) || !(next > t))
+            break;
+        ++kept;
         if (next >= end) {
             end = stretchEnd(next);
             rise = 0.0;
         } else if (next - t == rise) {
-            const double run = std::floor((std::fmin(end, max) - next) / rise) - runMargin;
+            const double run = std::fmin(
+                std::floor((std::fmin(end, bound) - next) / rise) - runMargin, most - kept);
             if (run > 0.0) {
                 t = next + run * rise;
+                kept += run;
                 continue;
             }
         } else {
@@ -66,33 +71,53 @@ double countUp(double t, double i, double max, double &sums)
         }
         t = next;
     }
+    made += kept;
     return t;
 }
 
-// The slide in one multiplication: up by as many whole intervals as keep the
-// bottom at or below min.
+// t = t + i while t < max, as the loops count a top or the interval.
+double countUp(double t, double i, double max, double &sums)
+{
+    if (!(t < max))
+        return t;
+    double made = 0.0;
+    t = addBelow(t, i, max, infinity, made, sums);
+    const double next = t + i;
+    if (!(next > t)) // the sum no longer grows: the loops would not end
+        return std::fmax(max, stepsUp(t, i, max));
+    return next;
+}
+
+// The slide, with the loops' own sums: up by whole intervals while the bottom
+// stays at or below min.
 bool slideWindow(double a, double i, double lo, double t, double *lower, double *upper)
 {
-    double slides = std::floor((a - lo) / i);
-    if (slides > 0.0 && lo + slides * i > a)
-        slides -= 1.0;
-    if (!std::isfinite(lo + slides * i) || !std::isfinite(t + slides * i))
+    double slides = 0.0;
+    double sums = 0.0;
+    lo = addBelow(lo, i, std::nextafter(a, infinity), infinity, slides, sums);
+    // The top rises by as many sums; one that no longer grows stays put, as in
+    // the loops.
+    double made = 0.0;
+    t = addBelow(t, i, infinity, slides, made, sums);
+    if (made < slides && !std::isfinite(t + i))
         return false;
-    *lower = lo + slides * i;
-    *upper = t + slides * i;
+    *lower = lo;
+    *upper = t;
     return true;
 }
 
 // Past the budget, from the interval i and the top t the loops have reached.
-// The interval count and each top are counted in runs, to the loops' own
-// sums. A failed pass widens the interval straight to the next one at which
-// the pass after it could end: where its count of intervals drops, where its
-// bottom reaches min, or where its top reaches zero and so moves the origin of
-// the count after it; the passes between fail alike but for rounding. Only a
+// It makes the loops' own sums, in runs: the interval count, each top, each
+// widening and the slide. But it skips passes: a failed pass widens the
+// interval straight to the first of the loops' intervals at which the pass
+// after it could end: where its count of intervals drops, where its bottom
+// reaches min, or where its top reaches zero and so moves the origin of the
+// count after it; the passes between fail alike but for rounding. Only a
 // level pass, which rounding alone can end, widens by one step as the loops
-// do, while finishSums last. So here the window may differ from the loops'
-// one: they round every widening and every slide on its own, and rounding may
-// end one of the passes skipped here.
+// do, while finishSums last. So the window is the loops' one but where their
+// rounding ends a pass skipped here, or, with max below zero, where each pass
+// counts from the bottom of the one before, which the skipped passes would
+// have moved by their rounding.
 bool finishWindow(double a, double b, double n, double s, double i, double t, double *lower,
                   double *upper)
 {
@@ -136,7 +161,11 @@ bool finishWindow(double a, double b, double n, double s, double i, double t, do
         // made since then with one origin and no level pass.
         if (spent && count != n)
             next = std::fmax(next, std::fmin(2.0 * i - from, sure));
-        i = stepsUp(i, s, std::isfinite(next) ? next : i);
+        // On by one widening at least, to the first of the loops' intervals at
+        // or past next; where a step no longer widens, the loops would not end.
+        const double target = std::isfinite(next) ? next : i;
+        const double wider = i + s;
+        i = wider > i ? countUp(wider, s, target, sums) : stepsUp(i, s, target);
     }
 }
 
