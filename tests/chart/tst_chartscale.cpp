@@ -82,14 +82,14 @@ Window countedWindow(double min, double max, uint ticks, double step,
     return {true, bottom, top, interval, additions};
 }
 
-QString bits(double x)
+QString bits(double value)
 {
-    return QString::number(x, 'g', 17);
+    return QString::number(value, 'g', 17);
 }
 
-double unitInLastPlace(double x)
+double unitInLastPlace(double value)
 {
-    return std::nextafter(std::abs(x), qInf()) - std::abs(x);
+    return std::nextafter(std::abs(value), qInf()) - std::abs(value);
 }
 
 // How far rounding may move an interval worked out from the ends of a window:
