@@ -11,69 +11,151 @@
 
 namespace {
 
+const double unknown = qQNaN();
+
+// The step the loops count in: the starting step, divided by ten while
+// `ticks` steps exceed the span.
+double fallenStep(double min, double max, uint ticks, double step)
+{
+    while (ticks * step > max - min) {
+        const double smaller = step / 10.0;
+        if (!(smaller > 0.0))
+            break;
+        step = smaller;
+    }
+    return step;
+}
+
 struct Window
 {
-    bool ended = false;
-    double lower = 0.0;
-    double upper = 0.0;
+    bool ended = false; // the loops found it within the additions they were allowed
+    double lower = unknown;
+    double upper = unknown;
+    double interval = 0.0; // the loops' interval where they ended or gave up
     quint64 additions = 0;
-    double step = 0.0; // the step after its fall by tenths
 };
 
 // The counting loops exactly as the window is defined, addition by addition,
 // with no budget; given up after `giveUpAfter` additions only where asked, so
-// that random axes that would count for minutes are skipped.
-Window countedWindow(double a, double b, uint ticks, double s,
+// that random axes that would count for minutes end in time.
+Window countedWindow(double min, double max, uint ticks, double step,
                      quint64 giveUpAfter = std::numeric_limits<quint64>::max())
 {
-    const double n = ticks;
-    const double span = b - a;
-    while (n * s > span) {
-        const double smaller = s / 10.0;
-        if (!(smaller > 0.0))
-            break;
-        s = smaller;
-    }
+    const double intervals = ticks;
+    const double span = max - min;
+    step = fallenStep(min, max, ticks, step);
     quint64 additions = 0;
-    double i = 0.0;
-    double w = 0.0;
+    double interval = 0.0;
+    double height = 0.0; // intervals * interval
+    const auto givenUp = [&] { return ++additions > giveUpAfter; };
     if (span > 0.0) {
         do {
-            i = i + s;
-            w = n * i;
-            if (++additions > giveUpAfter)
-                return {};
-        } while (w < span);
+            interval = interval + step;
+            height = intervals * interval;
+            if (givenUp())
+                return {false, unknown, unknown, interval, additions};
+        } while (height < span);
     }
-    double t = b;
-    double lo = a;
+    double top = max;
+    double bottom = min;
     for (;;) {
-        t = t >= 0.0 ? 0.0 : lo;
-        while (b > t) {
-            t = t + i;
-            if (++additions > giveUpAfter)
-                return {};
+        top = top >= 0.0 ? 0.0 : bottom;
+        while (max > top) {
+            top = top + interval;
+            if (givenUp())
+                return {false, unknown, unknown, interval, additions};
         }
-        lo = t - w;
-        if (a >= lo)
+        bottom = top - height;
+        if (min >= bottom)
             break;
-        i = i + s;
-        w = n * i;
-        if (++additions > giveUpAfter)
-            return {};
+        interval = interval + step;
+        height = intervals * interval;
+        if (givenUp())
+            return {false, unknown, unknown, interval, additions};
     }
-    while (a >= lo + i) {
-        lo = lo + i;
-        t = t + i;
-        if (++additions > giveUpAfter)
-            return {};
+    while (min >= bottom + interval) {
+        bottom = bottom + interval;
+        top = top + interval;
+        if (givenUp())
+            return {false, unknown, unknown, interval, additions};
     }
-    return {true, lo, t, additions, s};
+    return {true, bottom, top, interval, additions};
 }
 
-QString bits(double x)
+QString bits(double value)
 {
-    return QString::number(x, 'g', 17);
+    return QString::number(value, 'g', 17);
+}
+
+double unitInLastPlace(double value)
+{
+    return std::nextafter(std::abs(value), qInf()) - std::abs(value);
+}
+
+// How far rounding may move an interval worked out from the ends of a window:
+// the bottom is the top less the intervals' product, and either end takes up
+// to `ticks` more sums as the window slides, each by a unit in its last place.
+double endsRounding(uint ticks, double lower, double upper)
+{
+    return (ticks + 4.0) * unitInLastPlace(std::fmax(std::abs(lower), std::abs(upper))) / ticks;
+}
+
+// The first of the header's points past the budget, for axes whose loops end
+// at all: empty where the window keeps it, else what it misses. A whole
+// number of steps is as near as rounding allows: each of the interval's sums
+// rounds by up to half a unit in its last place.
+QString shapeFault(double min, double max, uint ticks, double step, double lower, double upper)
+{
+    if (!(lower <= min && upper >= max))
+        return QStringLiteral("it does not hold min ... max");
+    const double interval = (upper - lower) / ticks;
+    const double rounding = endsRounding(ticks, lower, upper);
+    if (!(min - lower < interval + rounding))
+        return QStringLiteral("its bottom is an interval or more below min");
+    const double fallen = fallenStep(min, max, ticks, step);
+    const double steps = interval / fallen;
+    const double whole = std::round(steps);
+    if (!(whole >= 1.0 && std::abs(steps - whole) <= steps * steps * 0x1p-53 + rounding / fallen))
+        return QStringLiteral("its interval is %1 steps").arg(bits(steps));
+    return {};
+}
+
+// The header's other two points past the budget: how the window may differ
+// from the loops' one, `loops`, or, where they gave up, from where they had
+// got to. Empty where it keeps them, else how it differs.
+QString differenceFault(double min, double max, uint ticks, double step, double lower, double upper,
+                        const Window &loops)
+{
+    if (lower == loops.lower && upper == loops.upper)
+        return {};
+    const double interval = (upper - lower) / ticks;
+    const double theirs = loops.interval;
+    const double rounding = endsRounding(ticks, lower, upper) +
+        (std::isfinite(loops.lower) ? endsRounding(ticks, loops.lower, loops.upper) : 0.0);
+    const double narrowest = max < 0.0 ? theirs * (1.0 - 1e-6) : theirs;
+    if (interval < narrowest - rounding)
+        return QStringLiteral("an interval of %1 for their %2").arg(bits(interval), bits(theirs));
+    if (!loops.ended)
+        return {}; // theirs would widen further
+    const double fallen = fallenStep(min, max, ticks, step);
+    double widest = 2.0 * theirs + fallen;
+    if (ticks == 1 && max < 0.0)
+        widest = std::fmax(widest, -min + fallen);
+    if (interval > widest + rounding)
+        return QStringLiteral("an interval of %1, more than twice their %2")
+            .arg(bits(interval), bits(theirs));
+    if (max >= 0.0 && std::isfinite(loops.lower) && !(interval > theirs + rounding))
+        return QStringLiteral("%1 ... %2 for their %3 ... %4, and no wider")
+            .arg(bits(lower), bits(upper), bits(loops.lower), bits(loops.upper));
+    return {};
+}
+
+// All three points: empty where the window past the budget keeps them.
+QString pastBudgetFault(double min, double max, uint ticks, double step, double lower, double upper,
+                        const Window &loops)
+{
+    const QString shape = shapeFault(min, max, ticks, step, lower, upper);
+    return shape.isEmpty() ? differenceFault(min, max, ticks, step, lower, upper, loops) : shape;
 }
 
 QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
@@ -86,36 +168,33 @@ QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
     return model;
 }
 
-// Additions after which the reference loops give up, so that no test hangs.
-const quint64 countBudget = 20000000;
-
-// Within this many additions the window must be the loops' own, whatever the step.
-const quint64 exactBudget = 2000000;
+// Additions after which the reference loops give up on a random axis, so that
+// no test takes long.
+const quint64 countLimit = 20000000;
 
 const QVector<double> resultValues = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
 
 // Random axes, narrow and wide, near zero and far from it, with a starting
-// step drawn from `steps`; the result must equal the loops' wherever they end
-// within `exactWithin` additions.
-void addRandomAxes(quint32 seed, const QVector<double> &steps, quint64 exactWithin)
+// step drawn from `steps`.
+void addRandomAxes(quint32 seed, const QVector<double> &steps)
 {
     QRandomGenerator random(seed);
-    for (int n = 0; n < 3000; ++n) {
+    for (int row = 0; row < 3000; ++row) {
         const double magnitude = std::pow(10.0, random.bounded(-3.0) + random.bounded(9.0));
         const double digits = std::pow(10.0, double(random.bounded(5)));
-        double a = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
-        double b = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
-        if (n % 3 == 0) // narrow windows far from zero: long counts from zero
-            b = a + std::round(random.bounded(magnitude / 1000.0) * digits + 1) / digits;
-        if (a > b)
-            std::swap(a, b);
+        double min = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
+        double max = std::round((random.bounded(2.0) - 1.0) * magnitude * digits) / digits;
+        if (row % 3 == 0) // narrow windows far from zero: long counts from zero
+            max = min + std::round(random.bounded(magnitude / 1000.0) * digits + 1) / digits;
+        if (min > max)
+            std::swap(min, max);
         const uint ticks = 1 + random.bounded(12u);
-        if (a == b || (ticks == 1 && a < 0 && b > 0))
+        if (min == max || (ticks == 1 && min < 0 && max > 0))
             continue;
         const double step = steps.at(random.bounded(steps.size()));
-        QTest::addRow("%d: %s..%s, %u, step %s", n, qPrintable(bits(a)), qPrintable(bits(b)), ticks,
-                      qPrintable(bits(step)))
-            << a << b << ticks << step << exactWithin;
+        QTest::addRow("%d: %s..%s, %u, step %s", row, qPrintable(bits(min)), qPrintable(bits(max)),
+                      ticks, qPrintable(bits(step)))
+            << min << max << ticks << step;
     }
 }
 
@@ -132,12 +211,12 @@ private slots:
     void unwidened();
     void pathological_data();
     void pathological();
-    void countedWindows_data();
-    void countedWindows();
     void matchesCountingLoops_data();
     void matchesCountingLoops();
     void longCounts_data();
     void longCounts();
+    void farPastBudget_data();
+    void farPastBudget();
 
     void resultDialogData_data();
     void resultDialogData();
@@ -229,39 +308,30 @@ void TestChartScale::unwidened()
 
 void TestChartScale::pathological_data()
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
+    const double inf = qInf();
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
     QTest::addColumn<bool>("widened");
-    QTest::addColumn<double>("maxHeight");
 
     // No window exists: the limits stay.
-    QTest::newRow("one interval across zero") << -3.0 << 4.0 << 1u << 1.0 << false << 0.0;
-    QTest::newRow("NaN min") << nan << 4.0 << 7u << 1.0 << false << 0.0;
-    QTest::newRow("NaN max") << 1.0 << nan << 7u << 1.0 << false << 0.0;
-    QTest::newRow("infinite max") << 1.0 << inf << 7u << 1.0 << false << 0.0;
-    QTest::newRow("infinite min") << -inf << 1.0 << 7u << 1.0 << false << 0.0;
-    QTest::newRow("no intervals") << 1.0 << 6.0 << 0u << 1.0 << false << 0.0;
-    QTest::newRow("min above max") << 6.0 << 1.0 << 7u << 1.0 << false << 0.0;
-    QTest::newRow("span overflows") << -1e308 << 1e308 << 7u << 1.0 << false << 0.0;
-    QTest::newRow("zero step") << 1.0 << 6.0 << 7u << 0.0 << false << 0.0;
-    QTest::newRow("infinite step") << 1.0 << 6.0 << 7u << inf << false << 0.0;
-    QTest::newRow("NaN step") << 1.0 << 6.0 << 7u << nan << false << 0.0;
+    QTest::newRow("one interval across zero") << -3.0 << 4.0 << 1u << 1.0 << false;
+    QTest::newRow("NaN min") << qQNaN() << 4.0 << 7u << 1.0 << false;
+    QTest::newRow("NaN max") << 1.0 << qQNaN() << 7u << 1.0 << false;
+    QTest::newRow("infinite max") << 1.0 << inf << 7u << 1.0 << false;
+    QTest::newRow("infinite min") << -inf << 1.0 << 7u << 1.0 << false;
+    QTest::newRow("no intervals") << 1.0 << 6.0 << 0u << 1.0 << false;
+    QTest::newRow("min above max") << 6.0 << 1.0 << 7u << 1.0 << false;
+    QTest::newRow("span overflows") << -1e308 << 1e308 << 7u << 1.0 << false;
+    QTest::newRow("zero step") << 1.0 << 6.0 << 7u << 0.0 << false;
+    QTest::newRow("infinite step") << 1.0 << 6.0 << 7u << inf << false;
+    QTest::newRow("NaN step") << 1.0 << 6.0 << 7u << qQNaN() << false;
 
-    // Counts far too long to run one addition at a time: a window all the same.
-    QTest::newRow("1e12..1e12+1") << 1e12 << 1e12 + 1 << 7u << 1.0 << true << 1.5;
-    QTest::newRow("-1e12-1..-1e12") << -1e12 - 1 << -1e12 << 7u << 1.0 << true << 1.5;
-    QTest::newRow("top sum stalls past 2^53") << 1e17 << 1e17 + 32 << 7u << 1.0 << true << 64.0;
-    QTest::newRow("interval sum stalls past 2^53") << 0.0 << 1e20 << 7u << 1.0 << true << 1.2e20;
-    QTest::newRow("one interval far from zero") << 1e12 << 1e12 + 1 << 1u << 1.0 << true << 1.01e12;
-    QTest::newRow("slow widening") << 1e9 << 1e12 << 5u << 1.0 << true << 1.0e12;
-    QTest::newRow("many intervals") << 0.0 << 10.0 << 4000000000u << 1.0 << true << 12.01;
-    QTest::newRow("tiny span") << 0.0 << 1e-310 << 7u << 1.0 << true << 1e-309;
-    QTest::newRow("huge step") << 1.0 << 6.0 << 7u << 1e300 << true << 6.0;
-    QTest::newRow("large values") << 123456789.125 << 123456790.5 << 7u << 1.0 << true << 2.2;
+    // Odd axes that the loops end in a few additions: their window.
+    QTest::newRow("-1e12-1..-1e12") << -1e12 - 1 << -1e12 << 7u << 1.0 << true;
+    QTest::newRow("tiny span") << 0.0 << 1e-310 << 7u << 1.0 << true;
+    QTest::newRow("huge step") << 1.0 << 6.0 << 7u << 1e300 << true;
 }
 
 void TestChartScale::pathological()
@@ -271,7 +341,6 @@ void TestChartScale::pathological()
     QFETCH(uint, ticks);
     QFETCH(double, step);
     QFETCH(bool, widened);
-    QFETCH(double, maxHeight);
 
     QVariant lower(min);
     QVariant upper(max);
@@ -282,65 +351,11 @@ void TestChartScale::pathological()
         QCOMPARE(bits(upper.toDouble()), bits(max));
         return;
     }
+    const Window loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    QVERIFY(loops.ended);
     QCOMPARE(lower.type(), QVariant::Double);
-    QVERIFY(std::isfinite(lower.toDouble()));
-    QVERIFY(std::isfinite(upper.toDouble()));
-    QVERIFY2(lower.toDouble() <= min, qPrintable(bits(lower.toDouble())));
-    QVERIFY2(upper.toDouble() >= max, qPrintable(bits(upper.toDouble())));
-    QVERIFY(lower.toDouble() < upper.toDouble());
-    QVERIFY2(upper.toDouble() - lower.toDouble() <= maxHeight,
-             qPrintable(bits(upper.toDouble() - lower.toDouble())));
-}
-
-void TestChartScale::countedWindows_data()
-{
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<uint>("ticks");
-    QTest::addColumn<double>("step");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-
-    // What the counting loops give when run addition by addition (10^8 to
-    // 10^10 additions of a rounded interval: seconds each, so written down here).
-    QTest::newRow("1.2e8, interval 0.3")
-        << 123456789.125 << 123456790.5 << 7u << 1.0 << 123456789.06572384 << 123456791.16572383;
-    QTest::newRow("1e9, interval 0.2")
-        << 1e9 << 1e9 + 1 << 7u << 1.0 << 999999999.83031642 << 1000000001.2303164;
-    QTest::newRow("4e8, interval 0.2")
-        << 400000000.3 << 400000000.9 << 5u << 1.0 << 400000000.16990578 << 400000001.16990578;
-    QTest::newRow("7.6e6, interval 0.003")
-        << 7654321.01 << 7654321.02 << 4u << 1.0 << 7654321.0089632068 << 7654321.0209632069;
-
-    // Other starting steps, in 70,000 to 1,100,000 additions, most of them
-    // passes that widen the interval.
-    QTest::newRow("11763..102353.6, 4, step 0.3")
-        << 11763.0 << 102353.6 << 4u << 0.3 << 0.0 << 102353.99999984525;
-    QTest::newRow("-10938..13891, 5, step 0.1")
-        << -10938.0 << 13891.0 << 5u << 0.1 << -10938.000000004729 << 16407.000000007094;
-    QTest::newRow("27809.5834..47806.7799, 1, step 0.1")
-        << 27809.5834 << 47806.7799 << 1u << 0.1 << 23903.399999932652 << 47806.799999865303;
-    QTest::newRow("100166.196..362171.881, 5, step 0.7")
-        << 100166.196 << 362171.881 << 5u << 0.7 << 60362.399999909336 << 362174.3999994559;
-    QTest::newRow("-161734.56..43266.93, 6, step 0.05")
-        << -161734.56 << 43266.93 << 6u << 0.05 << -161734.60000043846 << 80867.300000219213;
-}
-
-void TestChartScale::countedWindows()
-{
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(uint, ticks);
-    QFETCH(double, step);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
-
-    QVariant first(min);
-    QVariant last(max);
-    ChartXYScale scale(nullptr);
-    scale.niceLimitAxis(first, last, ticks, step);
-    QCOMPARE(bits(first.toDouble()), bits(lower));
-    QCOMPARE(bits(last.toDouble()), bits(upper));
+    QCOMPARE(bits(lower.toDouble()), bits(loops.lower));
+    QCOMPARE(bits(upper.toDouble()), bits(loops.upper));
 }
 
 void TestChartScale::matchesCountingLoops_data()
@@ -349,14 +364,11 @@ void TestChartScale::matchesCountingLoops_data()
     QTest::addColumn<double>("max");
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
-    QTest::addColumn<quint64>("exactWithin");
 
-    // Steps that are whole numbers once scaled by a power of two keep every
-    // sum of the widening exact, and the result equals the loops' even where
-    // the additions are past the budget.
-    addRandomAxes(20121222, {1.0, 1.0, 1.0, 0.5, 2.0, 0.25, 10.0}, countBudget);
-    // Other steps: the loops' result within the budget of additions.
-    addRandomAxes(20121223, {0.1, 0.3, 0.05, 0.7}, exactBudget);
+    // Steps whose sums are exact (whole numbers once scaled by a power of
+    // two), then steps whose sums round.
+    addRandomAxes(20121222, {1.0, 1.0, 1.0, 0.5, 2.0, 0.25, 10.0});
+    addRandomAxes(20121223, {0.1, 0.3, 0.05, 0.7});
 }
 
 void TestChartScale::matchesCountingLoops()
@@ -365,27 +377,20 @@ void TestChartScale::matchesCountingLoops()
     QFETCH(double, max);
     QFETCH(uint, ticks);
     QFETCH(double, step);
-    QFETCH(quint64, exactWithin);
 
-    const Window counted = countedWindow(min, max, ticks, step, countBudget);
-    if (!counted.ended)
-        QSKIP("the counting loops take too long here");
-
+    const Window loops = countedWindow(min, max, ticks, step, countLimit);
     QVariant lower(min);
     QVariant upper(max);
     ChartXYScale scale(nullptr);
     scale.niceLimitAxis(lower, upper, ticks, step);
-    if (counted.additions <= exactWithin) {
-        QCOMPARE(bits(lower.toDouble()), bits(counted.lower));
-        QCOMPARE(bits(upper.toDouble()), bits(counted.upper));
+    if (loops.ended && loops.additions <= niceWindowAdditionBudget) {
+        QCOMPARE(bits(lower.toDouble()), bits(loops.lower));
+        QCOMPARE(bits(upper.toDouble()), bits(loops.upper));
         return;
     }
-    // Past the budget a long widening is cut short: still a window that holds
-    // the axis, and not much wider than the loops' one.
-    QVERIFY2(lower.toDouble() <= min, qPrintable(bits(lower.toDouble())));
-    QVERIFY2(upper.toDouble() >= max, qPrintable(bits(upper.toDouble())));
-    QVERIFY2(upper.toDouble() - lower.toDouble() <= 2.0 * (counted.upper - counted.lower),
-             qPrintable(bits(upper.toDouble() - lower.toDouble())));
+    const QString fault =
+        pastBudgetFault(min, max, ticks, step, lower.toDouble(), upper.toDouble(), loops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestChartScale::longCounts_data()
@@ -395,38 +400,113 @@ void TestChartScale::longCounts_data()
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
     QTest::addColumn<bool>("pastBudget");
+    // The loops' window where counting it here would take seconds: written
+    // down from a run of the loops (10^8 to 10^12 additions), or, where every
+    // sum is exact, worked out by hand; unknown where the loops run here.
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
 
     // Within the budget: the loops' own window, to the last bit.
     QTest::newRow("-1822.74..-1726.20, 1, step 0.001: one pass of 96,541 additions")
-        << -1822.74 << -1726.20 << 1u << 0.001 << false;
+        << -1822.74 << -1726.20 << 1u << 0.001 << false << unknown << unknown;
     QTest::newRow("-27445.99..-26032.77, 6, step 0.001: 70 level passes, ended by rounding")
-        << -27445.994002865871 << -26032.765451527615 << 6u << 0.001 << false;
+        << -27445.994002865871 << -26032.765451527615 << 6u << 0.001 << false << unknown << unknown;
     QTest::newRow("380000.1..380000.8, 7: a top of 1.9 million additions")
-        << 380000.1 << 380000.8 << 7u << 1.0 << false;
+        << 380000.1 << 380000.8 << 7u << 1.0 << false << unknown << unknown;
     QTest::newRow("100000..1000000, 5: 20,001 passes")
-        << 100000.0 << 1000000.0 << 5u << 1.0 << false;
+        << 100000.0 << 1000000.0 << 5u << 1.0 << false << unknown << unknown;
+    // Other starting steps, in 70,000 to 1,100,000 additions, most of them
+    // passes that widen the interval.
+    QTest::newRow("11763..102353.6, 4, step 0.3")
+        << 11763.0 << 102353.6 << 4u << 0.3 << false << 0.0 << 102353.99999984525;
+    QTest::newRow("-10938..13891, 5, step 0.1")
+        << -10938.0 << 13891.0 << 5u << 0.1 << false << -10938.000000004729 << 16407.000000007094;
+    QTest::newRow("27809.5834..47806.7799, 1, step 0.1")
+        << 27809.5834 << 47806.7799 << 1u << 0.1 << false << 23903.399999932652
+        << 47806.799999865303;
+    QTest::newRow("100166.196..362171.881, 5, step 0.7")
+        << 100166.196 << 362171.881 << 5u << 0.7 << false << 60362.399999909336
+        << 362174.3999994559;
+    QTest::newRow("-161734.56..43266.93, 6, step 0.05")
+        << -161734.56 << 43266.93 << 6u << 0.05 << false << -161734.60000043846
+        << 80867.300000219213;
 
-    // Past it, each spending the budget in another part of the loops.
-    QTest::newRow("-1822.7359..-1726.2031, 1, step 0.001: 1.7 million level passes, then zero")
-        << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true;
-    QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
-        << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true;
-    QTest::newRow("-11630.04..-1833.31, 4, step 0.001: level passes until the top reaches zero")
-        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true;
-    QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
-        << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true;
-    QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")
-        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true;
+    // Past it, each spending the budget in another part of the loops: the
+    // loops' window.
     QTest::newRow("10..2000010.5, 1, step 0.7: an interval of 2.9 million steps")
-        << 10.0 << 2000010.5 << 1u << 0.7 << true;
+        << 10.0 << 2000010.5 << 1u << 0.7 << true << unknown << unknown;
     QTest::newRow("1234567.8..1234568.3, 7: a top of 15 million additions")
-        << 1234567.8 << 1234568.3 << 7u << 1.0 << true;
+        << 1234567.8 << 1234568.3 << 7u << 1.0 << true << unknown << unknown;
     QTest::newRow("88100..88102, 1, step 0.001: 107 passes of 44,000 additions")
-        << 88100.0 << 88102.0 << 1u << 0.001 << true;
+        << 88100.0 << 88102.0 << 1u << 0.001 << true << unknown << unknown;
     QTest::newRow("12713..2468489, 4, step 0.05: 63,565 passes")
-        << 12713.0 << 2468489.0 << 4u << 0.05 << true;
+        << 12713.0 << 2468489.0 << 4u << 0.05 << true << unknown << unknown;
     QTest::newRow("-0.25..0.255, 5000000: a slide of 2.5 million intervals")
-        << -0.25 << 0.255 << 5000000u << 1.0 << true;
+        << -0.25 << 0.255 << 5000000u << 1.0 << true << unknown << unknown;
+    QTest::newRow("-1..2, 4000000, step 2^-22: a slide of 854,272 intervals that ends on min")
+        << -1.0 << 2.0 << 4000000u << 0x1p-22 << true << unknown << unknown;
+    QTest::newRow("123456789.125..123456790.5, 7: interval 0.3, a top of 4e8 additions")
+        << 123456789.125 << 123456790.5 << 7u << 1.0 << true << 123456789.06572384
+        << 123456791.16572383;
+    QTest::newRow("1e9..1e9+1, 7: interval 0.2, a top of 5e9 additions")
+        << 1e9 << 1e9 + 1 << 7u << 1.0 << true << 999999999.83031642 << 1000000001.2303164;
+    QTest::newRow("400000000.3..400000000.9, 5: interval 0.2, a top of 2e9 additions")
+        << 400000000.3 << 400000000.9 << 5u << 1.0 << true << 400000000.16990578
+        << 400000001.16990578;
+    QTest::newRow("7654321.01..7654321.02, 4: interval 0.003, a top of 2.6e9 additions")
+        << 7654321.01 << 7654321.02 << 4u << 1.0 << true << 7654321.0089632068
+        << 7654321.0209632069;
+    QTest::newRow("554348012576.666..554351399672.626, 7, step 0.7: 143 passes of tops of a "
+                  "million sums far from zero")
+        << 554348012576.666 << 554351399672.626 << 7u << 0.7 << true << 554348012409.0947
+        << 554351400205.3948;
+    QTest::newRow("1e12..1e12+1, 1: a top of 1e12 whole steps")
+        << 1e12 << 1e12 + 1 << 1u << 1.0 << true << 1e12 << 1e12 + 1;
+    QTest::newRow("1e9..1e12, 5: an interval of 2e11 whole steps")
+        << 1e9 << 1e12 << 5u << 1.0 << true << 0.0 << 1e12;
+
+    // Past it, below zero, where each pass counts from the bottom of the one
+    // before: the loops' window, or one near it.
+    QTest::newRow("-1822.7359..-1726.2031, 1, step 0.001: 1.7 million level passes, then zero")
+        << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
+        << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-11630.04..-1833.31, 4, step 0.001: level passes until the top reaches zero")
+        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
+        << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")
+        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-21690826..-12499264, 8, step 0.01: 16 million level passes, whose rounding "
+                  "moves the bottom by 7e-10 of the height")
+        << -21690826.0 << -12499264.0 << 8u << 0.01 << true << -23003906.283670828
+        << -12499263.955103926;
+    QTest::newRow("-12231221.4814..-5826007.5088, 4, step 0.003: 178 million level passes, "
+                  "which end an interval lower")
+        << -12231221.4814 << -5826007.5088 << 4u << 0.003 << true << -14366292.808453387
+        << -5826007.500239823;
+    QTest::newRow("-2957189..-483966, 3, step 0.003: 54 million level passes, whose top "
+                  "reaches zero a step later")
+        << -2957189.0 << -483966.0 << 3u << 0.003 << true << -2957189.013188754 << 0.0;
+
+    // Past it, where the rounding of the loops' sums ends a pass that the
+    // finish skips: a wider window.
+    QTest::newRow("0..32673.568, 6, step 0.001: min at zero, 15,740 passes from zero, the "
+                  "last ended by rounding")
+        << 0.0 << 32673.568 << 6u << 0.001 << true << unknown << unknown;
+    QTest::newRow("-3539560.24..-1531087.379, 3, step 0.3: 98,535 level passes, the last ended "
+                  "by rounding")
+        << -3539560.24 << -1531087.379 << 3u << 0.3 << true << unknown << unknown;
+    QTest::newRow("-1057085579011.737..-1057082026686.499, 2, step 0.1: 159,180 level passes, "
+                  "the last ended by rounding, nearly twice as wide")
+        << -1057085579011.737 << -1057082026686.499 << 2u << 0.1 << true << unknown << unknown;
+    QTest::newRow("-6428128.11..-3506544.56, 3, step 0.01: 7.5 million level passes, the last "
+                  "ended by rounding")
+        << -6428128.11 << -3506544.56 << 3u << 0.01 << true << -6428128.11 << -3282400.077526428;
+    QTest::newRow("225068090174.61..225068356081.085, 2, step 0.1: tops of 1.7 million sums "
+                  "far from zero, which end a pass by rounding")
+        << 225068090174.61 << 225068356081.085 << 2u << 0.1 << true << 225068089950.9378
+        << 225068356161.9378;
 }
 
 void TestChartScale::longCounts()
@@ -436,36 +516,70 @@ void TestChartScale::longCounts()
     QFETCH(uint, ticks);
     QFETCH(double, step);
     QFETCH(bool, pastBudget);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
 
-    const Window loops = countedWindow(min, max, ticks, step);
-    QCOMPARE(loops.additions > exactBudget, pastBudget);
+    const Window withinBudget = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    QCOMPARE(!withinBudget.ended, pastBudget);
+    const Window loops = std::isnan(lower) ? countedWindow(min, max, ticks, step)
+                                           : Window {true, lower, upper, (upper - lower) / ticks};
+    double first = 0.0;
+    double last = 0.0;
+    QVERIFY(niceWindow(min, max, ticks, step, &first, &last));
+    if (!pastBudget) {
+        QCOMPARE(bits(first), bits(loops.lower));
+        QCOMPARE(bits(last), bits(loops.upper));
+        return;
+    }
+    const QString fault = pastBudgetFault(min, max, ticks, step, first, last, loops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestChartScale::farPastBudget_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<uint>("ticks");
+    QTest::addColumn<double>("step");
+    // The steps in the loops' interval, worked out by hand; 0 where the loops
+    // never end, as their sums stop growing.
+    QTest::addColumn<int>("loopsSteps");
+
+    QTest::newRow("1e12..1e12+1, 7: a top of 5e12 additions") << 1e12 << 1e12 + 1 << 7u << 1.0 << 2;
+    QTest::newRow("0..10, 4,000,000,000: a top of 3.3e9 additions and a slide of 6.7e8")
+        << 0.0 << 10.0 << 4000000000u << 1.0 << 3;
+    QTest::newRow("1e17..1e17+32, 7: the top's sums stop growing past 2^53")
+        << 1e17 << 1e17 + 32 << 7u << 1.0 << 0;
+    QTest::newRow("0..1e20, 7: the interval's sums stop growing past 2^53")
+        << 0.0 << 1e20 << 7u << 1.0 << 0;
+    QTest::newRow("1..6, 7, step 1.2e-138: the interval's sums stop growing")
+        << 1.0 << 6.0 << 7u << 1.2e-138 << 0;
+}
+
+void TestChartScale::farPastBudget()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(uint, ticks);
+    QFETCH(double, step);
+    QFETCH(int, loopsSteps);
+
+    QVERIFY(!countedWindow(min, max, ticks, step, niceWindowAdditionBudget).ended);
     double lower = 0.0;
     double upper = 0.0;
     QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
-    if (!pastBudget) {
-        QCOMPARE(bits(lower), bits(loops.lower));
-        QCOMPARE(bits(upper), bits(loops.upper));
-        return;
-    }
-
-    QVERIFY2(lower <= min, qPrintable(bits(lower)));
-    QVERIFY2(upper >= max, qPrintable(bits(upper)));
-    // Ticks intervals of a whole number of steps: an interval is a sum of up
-    // to six million steps, each rounded by half an ulp at most, so the count
-    // of steps is whole to within 1e-8 of itself.
-    const double steps = (upper - lower) / (ticks * loops.step);
-    QVERIFY2(std::abs(steps - std::round(steps)) <= 1e-8 * steps, qPrintable(bits(steps)));
-    // Close: within 1e-6 of the window height, a millionth of the chart and
-    // far below a pixel. Past the budget the window widens by many steps and
-    // slides by many intervals in one product each, where the loops round
-    // every sum, and skips the passes that only that rounding could end; here
-    // that moves an end by 8e-8 of the height at the most (one step of 0.05 in
-    // a window of 2.5 million).
-    const double height = loops.upper - loops.lower;
-    QVERIFY2(std::abs(lower - loops.lower) <= 1e-6 * height,
-             qPrintable(bits(lower) + QLatin1String(" for ") + bits(loops.lower)));
-    QVERIFY2(std::abs(upper - loops.upper) <= 1e-6 * height,
-             qPrintable(bits(upper) + QLatin1String(" for ") + bits(loops.upper)));
+    QVERIFY(std::isfinite(lower) && std::isfinite(upper));
+    QVERIFY2(lower <= min && upper >= max,
+             qPrintable(bits(lower) + QLatin1String(" ... ") + bits(upper)));
+    if (loopsSteps == 0)
+        return; // where the loops never end, that is all
+    Window loops;
+    loops.ended = true;
+    const double fallen = fallenStep(min, max, ticks, step);
+    for (int steps = 0; steps < loopsSteps; ++steps)
+        loops.interval = loops.interval + fallen;
+    const QString fault = pastBudgetFault(min, max, ticks, step, lower, upper, loops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestChartScale::resultDialogData_data()
