@@ -132,15 +132,16 @@ BoxSnapshot pressButton(QWidget *window, const QString &button,
         qWarning("no button %s", qPrintable(button));
         return snapshot;
     }
-    handleModalWidgets([target]() { QTest::mouseClick(target, Qt::LeftButton); },
-                       [&snapshot, &otherModal](QWidget *modal) {
-                           if (auto *box = qobject_cast<QMessageBox *>(modal))
-                               readAndAnswer(box, &snapshot);
-                           else if (otherModal)
-                               otherModal(modal);
-                           else
-                               modal->close();
-                       });
+    snapshot.leftOpen =
+        handleModalWidgets([target]() { QTest::mouseClick(target, Qt::LeftButton); },
+                           [&snapshot, &otherModal](QWidget *modal) {
+                               if (auto *box = qobject_cast<QMessageBox *>(modal))
+                                   readAndAnswer(box, &snapshot);
+                               else if (otherModal)
+                                   otherModal(modal);
+                               else
+                                   modal->close();
+                           });
     return snapshot;
 }
 

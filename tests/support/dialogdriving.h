@@ -32,6 +32,8 @@ struct BoxSnapshot
     QMessageBox::StandardButtons buttons;
     // The button that Return pressed; NoButton when it pressed none.
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    // Modal widgets of any kind that their handler left open, ended here.
+    int leftOpen = 0;
 };
 
 // The box that answers a press of "Simulation" in every program, a warning or

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -122,12 +121,10 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
         run.checkedAtOpen = checkedCount(modal);
         run.items = questionnaireItems(modal);
         run.answered = answerQuestionnaire(modal, answers);
-        const QPointer<QWidget> shown = modal;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             run.ended = endDialog(dialog, ending, which);
-        if (shown && shown->isVisible())
-            ++run.leftOpen;
     });
+    run.leftOpen = boxes.leftOpen;
     run.boxes = boxes.count;
     return run;
 }
