@@ -5,7 +5,6 @@
 #include "chartxyscale.h"
 #include "chartxysetting.h"
 
-#include "dialogdriving.h"
 #include "formprobing.h"
 #include "recordingdevice.h"
 
