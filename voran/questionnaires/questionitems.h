@@ -121,7 +121,7 @@ inline constexpr const char *alexithymia[] = {
     "I can tell a friend plainly what I am feeling at the moment",
     "I notice straight away when my mood shifts",
     "A racing heart leaves me guessing which emotion set it off",
-    "Talk about emotions makes me want to change the subject",
+    "Talking about emotions makes me want to change the subject",
     "After a quarrel I can say exactly what upset me",
     "Friends must guess my feelings because I show so little",
     "I know which events lift my spirits and which bring me down",
