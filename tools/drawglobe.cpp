@@ -1,7 +1,9 @@
 // Draws common/globe.jpg, the window icon of the three programs: a globe
-// behind the Greek letter psi. Build and run by hand when the picture changes:
-//   g++ -fPIC tools/drawglobe.cpp $(pkg-config --cflags --libs Qt5Gui) -o drawglobe
-//   QT_QPA_PLATFORM=offscreen ./drawglobe common/globe.jpg
+// behind the Greek letter psi. The build makes it with everything else; when
+// the picture changes, run it from the repository's root after ./test.sh or
+// ./run.sh has configured build/:
+//   cmake --build build --target drawglobe
+//   QT_QPA_PLATFORM=offscreen build/tools/drawglobe common/globe.jpg
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

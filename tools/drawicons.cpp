@@ -1,8 +1,9 @@
 // Draws voran's two button pictures, which the program reads from files at
 // run time: an arrow for the questionnaire buttons and a cross for "Close".
-// Build and run by hand when the pictures change:
-//   g++ -fPIC tools/drawicons.cpp $(pkg-config --cflags --libs Qt5Gui) -o drawicons
-//   QT_QPA_PLATFORM=offscreen ./drawicons voran/icons
+// The build makes it with everything else; when the pictures change, run it
+// from the repository's root after ./test.sh or ./run.sh has configured build/:
+//   cmake --build build --target drawicons
+//   QT_QPA_PLATFORM=offscreen build/tools/drawicons voran/icons
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

@@ -5,6 +5,7 @@
 #include "chartxysetting.h"
 
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QtTest>
 
 using QObjectPointer = QObject *;
@@ -16,6 +17,7 @@ class TestChartSettings : public QObject
 private slots:
     void defaults();
     void ownership();
+    void tickObjectsForTheGridsLife();
     void settersStoreAsGiven();
     void metaObjects_data();
     void metaObjects();
@@ -80,6 +82,50 @@ void TestChartSettings::ownership()
     QVERIFY(border.isNull());
     QVERIFY(grid.isNull());
     QVERIFY(scale.isNull());
+}
+
+void TestChartSettings::tickObjectsForTheGridsLife()
+{
+    // Months 1 to 6 with values 30 to 35.
+    QStandardItemModel model(6, 2);
+    for (int row = 0; row < 6; ++row) {
+        model.setData(model.index(row, 0), row + 1);
+        model.setData(model.index(row, 1), 30.0 + row);
+    }
+    ChartXY chart;
+    chart.setModel(&model);
+    ChartXYGrid *grid = chart.setting()->grid();
+    const ChartXYGrid *constGrid = grid;
+    ChartXYGridTick *const tickX = grid->tickX();
+    ChartXYGridTick *const tickY = grid->tickY();
+    QCOMPARE(constGrid->tickX(), tickX);
+    QCOMPARE(constGrid->tickY(), tickY);
+
+    // Counts of their own on each axis, set through the objects handed out.
+    tickX->setMajorTicks(6);
+    tickX->setMinorTicks(3);
+    tickY->setMajorTicks(7);
+    tickY->setMinorTicks(2);
+
+    // The chart fits its axes to the counts and paints.
+    chart.setting()->scale()->setAutoView(true);
+    chart.setting()->scale()->setNiceLimit(true);
+    chart.updateChart();
+    chart.resize(400, 300);
+    QVERIFY(!chart.grab().isNull());
+    tickX->setMinorTicks(9);
+    chart.updateChart();
+    QVERIFY(!chart.grab().isNull());
+
+    // The same two objects, holding what was set through them.
+    QCOMPARE(grid->tickX(), tickX);
+    QCOMPARE(grid->tickY(), tickY);
+    QCOMPARE(constGrid->tickX(), tickX);
+    QCOMPARE(constGrid->tickY(), tickY);
+    QCOMPARE(grid->tickX()->majorTicks(), 6u);
+    QCOMPARE(grid->tickX()->minorTicks(), 9u);
+    QCOMPARE(grid->tickY()->majorTicks(), 7u);
+    QCOMPARE(grid->tickY()->minorTicks(), 2u);
 }
 
 void TestChartSettings::settersStoreAsGiven()

@@ -150,9 +150,17 @@ def ui_file(generator, form, root):
 
 def run(files):
     """Writes files(), pairs of a file name and its text, into the folder that
-    the command line names, or into FORMS."""
+    the command line names, made if it does not exist yet, or into FORMS. A
+    file that cannot be read or written stops it with a one-line message."""
     if len(sys.argv) > 2:
         sys.exit("usage: %s [output folder]" % sys.argv[0])
     out = Path(sys.argv[1]) if len(sys.argv) == 2 else FORMS
-    for name, text in files():
-        (out / name).write_bytes(text.encode("utf-8"))
+    if out.exists() and not out.is_dir():
+        sys.exit("%s: %s is not a folder" % (Path(sys.argv[0]).name, out))
+    try:
+        out.mkdir(parents=True, exist_ok=True)
+        for name, text in files():
+            (out / name).write_bytes(text.encode("utf-8"))
+    except OSError as error:
+        where = error.filename if error.filename is not None else out
+        sys.exit("%s: %s: %s" % (Path(sys.argv[0]).name, where, error.strerror or error))

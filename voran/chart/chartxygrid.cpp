@@ -6,8 +6,4 @@ ChartXYGrid::ChartXYGrid(QObject *parent)
     , m_inset(8)
     , m_background(192, 192, 192, 255)
     , m_lineColor(0, 0, 0, 255)
-    , m_tickY(std::make_unique<ChartXYGridTick>())
-    , m_tickX(std::make_unique<ChartXYGridTick>())
 { }
-
-ChartXYGrid::~ChartXYGrid() = default;

@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QObject>
 
-#include <memory>
-
 // How the grid area of a chart looks, and the tick counts of both axes.
 class ChartXYGrid : public QObject
 {
@@ -15,7 +13,6 @@ class ChartXYGrid : public QObject
 
 public:
     explicit ChartXYGrid(QObject *parent = nullptr);
-    ~ChartXYGrid() override;
 
     bool visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
@@ -26,17 +23,18 @@ public:
     QColor lineColor() const { return m_lineColor; }
     void setLineColor(const QColor &color) { m_lineColor = color; }
 
-    // The grid keeps these for its whole life; counts are changed through them.
-    ChartXYGridTick *tickX() const { return m_tickX.get(); }
-    ChartXYGridTick *tickY() const { return m_tickY.get(); }
+    // The grid's own tick counts, the same objects for its whole life; the
+    // counts are changed through them, also where the grid is reached as const.
+    ChartXYGridTick *tickX() const { return &m_tickX; }
+    ChartXYGridTick *tickY() const { return &m_tickY; }
 
 private:
     bool m_visible;
     int m_inset;
     QColor m_background;
     QColor m_lineColor;
-    std::unique_ptr<ChartXYGridTick> m_tickY;
-    std::unique_ptr<ChartXYGridTick> m_tickX;
+    mutable ChartXYGridTick m_tickY;
+    mutable ChartXYGridTick m_tickX;
 };
 
 #endif // CHARTXYGRID_H

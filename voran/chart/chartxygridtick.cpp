@@ -1,10 +1,12 @@
 #include "chartxygridtick.h"
 
+#include <algorithm>
+
 namespace {
 
 uint clampedTicks(uint count)
 {
-    return count < 2 ? 2 : count;
+    return std::max(count, 2u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ bool ChartXYLimit::operator==(const ChartXYLimit &other) const
 
 bool ChartXYLimit::operator!=(const ChartXYLimit &other) const
 {
-    return m_x != other.m_x || m_y != other.m_y;
+    return !(*this == other);
 }
 
 bool ChartXYLimit::canConvert(QVariant::Type t) const

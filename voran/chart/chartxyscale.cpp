@@ -16,16 +16,14 @@ ChartXYScale::ChartXYScale(QObject *parent)
 
 void ChartXYScale::setLimit(const ChartXYLimit &limit)
 {
-    if (m_limit != limit)
-        m_limit = limit;
+    m_limit = limit;
     if (m_view.type() == QVariant::Invalid || m_limit.type() != m_view.type())
         m_view = limit;
 }
 
 void ChartXYScale::setView(const ChartXYLimit &view)
 {
-    if (m_view != view)
-        m_view = view;
+    m_view = view;
     if (m_limit.type() == QVariant::Invalid || m_view.type() != m_limit.type())
         m_limit = view;
 }

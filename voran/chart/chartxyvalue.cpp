@@ -14,8 +14,8 @@ double variantToDouble(const QVariant &value)
 {
     switch (value.type()) {
     case QVariant::Time: {
-        // An invalid time reads -1 in each of its four parts and has always
-        // counted as their sum, not as the 0 that msecsSinceStartOfDay() gives.
+        // An invalid time reads -1 in each of its four parts and counts as
+        // their sum, not as the 0 that msecsSinceStartOfDay() gives.
         const QTime time = value.toTime();
         return double(time.isValid() ? time.msecsSinceStartOfDay() : invalidTimeMSecs);
     }

@@ -3,15 +3,40 @@
 #include <QButtonGroup>
 #include <QDialog>
 
-void AnswerGrid::addRow(QDialog *dialog, const QVector<QCheckBox *> &boxes)
+AnswerGrid::AnswerGrid(QDialog *dialog, const QStringList &rowCodes, int options)
 {
-    // The boxes stay auto-exclusive as the form makes them; in a group the
-    // group's exclusivity is the one that counts, and it is the same.
-    auto *group = new QButtonGroup(dialog);
-    group->setExclusive(true);
-    for (int option = 0; option < boxes.size(); ++option)
-        group->addButton(boxes.at(option), option);
-    rows.append(group);
+    for (const QString &code : rowCodes) {
+        // The forms hold no button group: each row's boxes are auto-exclusive
+        // siblings, as the dialogs' widget tree has them. The grid adds one
+        // group per row here, at run time, and works through it alone:
+        // answer() is the group's checkedId() and box() finds a box by its id,
+        // so without the groups nothing would be scored, counted or connected.
+        // A group is exclusive by default, as the auto-exclusive boxes are.
+        auto *group = new QButtonGroup(dialog);
+        for (int option = 0; option < options; ++option) {
+            const QString name = QStringLiteral("checkBox_%1%2").arg(code).arg(option + 1);
+            auto *box = dialog->findChild<QCheckBox *>(name);
+            Q_ASSERT_X(box, "AnswerGrid", "an answer box missing from the form");
+            group->addButton(box, option);
+        }
+        rows.append(group);
+    }
+}
+
+QStringList AnswerGrid::numberedRows(int count)
+{
+    QStringList codes;
+    for (int row = 1; row <= count; ++row)
+        codes.append(QString::number(row));
+    return codes;
+}
+
+QStringList AnswerGrid::letterCodedRows()
+{
+    QStringList codes = numberedRows(9);
+    for (const char *letter : {"A", "B", "C", "D"})
+        codes.append(QLatin1String(letter));
+    return codes;
 }
 
 int AnswerGrid::optionCount(int row) const

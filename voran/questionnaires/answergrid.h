@@ -2,6 +2,7 @@
 #define ANSWERGRID_H
 
 #include <QCheckBox>
+#include <QStringList>
 #include <QVector>
 
 #include <cstddef>
@@ -18,16 +19,28 @@ public:
     // No boxes yet: a dialog fills its grid once its form is built.
     AnswerGrid() = default;
 
-    // The boxes of a form class, from a table of its members; the row groups
-    // belong to dialog.
-    template<typename Form, std::size_t Rows, std::size_t Options>
-    AnswerGrid(QDialog *dialog, const Form *form, QCheckBox *Form::*const (&table)[Rows][Options])
+    // The boxes of the form built on dialog, by the names the forms give
+    // them: checkBox_ followed by the row's code and the option number, 1 to
+    // options. The row groups belong to dialog.
+    AnswerGrid(QDialog *dialog, const QStringList &rowCodes, int options);
+
+    // The row codes of forms whose boxes carry the row number.
+    static QStringList numberedRows(int count);
+    // The row codes of the two 13-row forms, the eating-behaviour and the
+    // perfectionism questionnaire, whose rows 10 to 13 carry the letters A to D.
+    static QStringList letterCodedRows();
+
+    // The weight that counts option k of a row, k counted from 1, as k points.
+    static int optionNumber(int /*row*/, int option) { return option + 1; }
+
+    // Sets each cell of a table of weights by row and option to weight(row,
+    // option).
+    template<std::size_t Rows, std::size_t Options, typename Weight>
+    static void fillWeights(int (&table)[Rows][Options], Weight weight)
     {
-        for (const auto &row : table) {
-            QVector<QCheckBox *> boxes;
-            for (QCheckBox *Form::*box : row)
-                boxes.append(form->*box);
-            addRow(dialog, boxes);
+        for (std::size_t row = 0; row < Rows; ++row) {
+            for (std::size_t option = 0; option < Options; ++option)
+                table[row][option] = weight(int(row), int(option));
         }
     }
 
@@ -73,34 +86,10 @@ public:
     }
 
 private:
-    void addRow(QDialog *dialog, const QVector<QCheckBox *> &boxes);
     int optionCount(int row) const;
     QCheckBox *box(int row, int option) const;
 
     QVector<QButtonGroup *> rows;
 };
-
-// The members of form class Form that hold the answer boxes of one row: each
-// is checkBox_ followed by the row's code and the option number.
-#define ANSWER_BOXES_4(Form, row)                                                                  \
-    {                                                                                              \
-        &Form::checkBox_##row##1, &Form::checkBox_##row##2, &Form::checkBox_##row##3,              \
-            &Form::checkBox_##row##4                                                               \
-    }
-#define ANSWER_BOXES_5(Form, row)                                                                  \
-    {                                                                                              \
-        &Form::checkBox_##row##1, &Form::checkBox_##row##2, &Form::checkBox_##row##3,              \
-            &Form::checkBox_##row##4, &Form::checkBox_##row##5                                     \
-    }
-
-// The answer boxes of the two 13-row forms, the eating-behaviour and the
-// perfectionism questionnaire, whose rows 10 to 13 carry the codes A to D.
-template<typename Form>
-inline QCheckBox *Form::*const letterCodedAnswerBoxes[13][5] = {
-    ANSWER_BOXES_5(Form, 1), ANSWER_BOXES_5(Form, 2), ANSWER_BOXES_5(Form, 3),
-    ANSWER_BOXES_5(Form, 4), ANSWER_BOXES_5(Form, 5), ANSWER_BOXES_5(Form, 6),
-    ANSWER_BOXES_5(Form, 7), ANSWER_BOXES_5(Form, 8), ANSWER_BOXES_5(Form, 9),
-    ANSWER_BOXES_5(Form, A), ANSWER_BOXES_5(Form, B), ANSWER_BOXES_5(Form, C),
-    ANSWER_BOXES_5(Form, D)};
 
 #endif // ANSWERGRID_H

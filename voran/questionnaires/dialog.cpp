@@ -8,13 +8,6 @@ namespace {
 const int rowCount = 13;
 const int optionCount = 5;
 
-template<int N>
-void fillList(QString (&list)[rowCount], const char *const (&items)[N])
-{
-    for (int i = 0; i < rowCount; ++i)
-        list[i] = i < N ? QString::fromUtf8(items[i]) : QString();
-}
-
 } // namespace
 
 Dialog::Dialog(QWidget *parent)
@@ -22,15 +15,15 @@ Dialog::Dialog(QWidget *parent)
     , ui(new Ui::Dialog)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(this, ui, letterCodedAnswerBoxes<Ui::Dialog>);
+    answerGrid = AnswerGrid(this, AnswerGrid::letterCodedRows(), optionCount);
 
     // checkBox_11 is wired by name; rows 12 and 13 stay unconnected.
     answerGrid.connectClicks(11, this, &Dialog::on_checkBox_11_clicked);
 
     type = RestrainedEating;
-    fillList(itemText[RestrainedEating], QuestionItems::restrainedEating);
-    fillList(itemText[EmotionalEating], QuestionItems::emotionalEating);
-    fillList(itemText[ExternalEating], QuestionItems::externalEating);
+    QuestionItems::fill(itemText[RestrainedEating], QuestionItems::restrainedEating);
+    QuestionItems::fill(itemText[EmotionalEating], QuestionItems::emotionalEating);
+    QuestionItems::fill(itemText[ExternalEating], QuestionItems::externalEating);
     setup(type, QString());
 }
 
@@ -39,19 +32,12 @@ Dialog::~Dialog()
     delete ui;
 }
 
-// The parameter hides the member on purpose and is not stored: the member
-// stays the constructor's 0, and the dialog keeps no subscale of its own (an
-// unknown code leaves the rows as they are, which a stored one would
-// misname). To quiet -Wshadow, rename the parameter and every use below; a
-// use left behind would read the member's 0 and show restrained eating for
-// all three subscales.
+// type hides the member on purpose (-Wshadow warns of it): setup() does not
+// store the subscale, and the member keeps the constructor's 0.
 void Dialog::setup(int type, const QString &title)
 {
     setWindowTitle(title);
-    for (int row = 0; row < rowCount; ++row) {
-        for (int option = 0; option < optionCount; ++option)
-            weight[row][option] = option + 1;
-    }
+    AnswerGrid::fillWeights(weight, AnswerGrid::optionNumber);
     ui->groupBox_12->hide();
     ui->groupBox_13->hide();
     ui->groupBox_14->hide();

@@ -3,16 +3,11 @@
 
 #include "questionitems.h"
 
-#include <iterator>
-
 namespace {
 
 const int rowCount = 13;
+const int optionCount = 5;
 const int personalStandardsRows = 7;
-
-static_assert(std::size(QuestionItems::concernOverMistakes) == rowCount &&
-                  std::size(QuestionItems::personalStandards) == personalStandardsRows,
-              "one item per row of each subscale");
 
 } // namespace
 
@@ -21,16 +16,11 @@ Dialog_mps::Dialog_mps(QWidget *parent)
     , ui(new Ui::Dialog_mps)
 {
     ui->setupUi(this);
-    answerGrid = AnswerGrid(this, ui, letterCodedAnswerBoxes<Ui::Dialog_mps>);
+    answerGrid = AnswerGrid(this, AnswerGrid::letterCodedRows(), optionCount);
     type = ConcernOverMistakes;
 
-    for (int row = 0; row < rowCount; ++row) {
-        itemText[ConcernOverMistakes][row] =
-            QString::fromUtf8(QuestionItems::concernOverMistakes[row]);
-        if (row < personalStandardsRows)
-            itemText[PersonalStandards][row] =
-                QString::fromUtf8(QuestionItems::personalStandards[row]);
-    }
+    QuestionItems::fill(itemText[ConcernOverMistakes], QuestionItems::concernOverMistakes);
+    QuestionItems::fill(itemText[PersonalStandards], QuestionItems::personalStandards);
 
     // checkBox_11 is wired by name; every other box reaches the slot from here.
     answerGrid.connectClicks(rowCount, this, &Dialog_mps::on_checkBox_11_clicked);
@@ -66,7 +56,7 @@ void Dialog_mps::setup(int type, const QString &title)
 // Option k counts k points; no item is reverse-scored.
 int Dialog_mps::score() const
 {
-    return answerGrid.score([](int, int option) { return option + 1; });
+    return answerGrid.score(AnswerGrid::optionNumber);
 }
 
 bool Dialog_mps::isComplete() const

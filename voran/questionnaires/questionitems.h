@@ -7,6 +7,11 @@
 // items belong in the forms of Dialog_bod and Dialog_kelu, which
 // tools/questionnaires/singlescaleforms.py writes from the lists here: run it
 // again after changing them.
+
+#include <QString>
+
+#include <cstddef>
+
 namespace QuestionItems {
 
 // Dialog, restrained eating
@@ -116,7 +121,7 @@ inline constexpr const char *alexithymia[] = {
     "I can tell a friend plainly what I am feeling at the moment",
     "I notice straight away when my mood shifts",
     "A racing heart leaves me guessing which emotion set it off",
-    "Talk about emotions makes me want to change the subject",
+    "Talking about emotions makes me want to change the subject",
     "After a quarrel I can say exactly what upset me",
     "Friends must guess my feelings because I show so little",
     "I know which events lift my spirits and which bring me down",
@@ -136,6 +141,16 @@ inline constexpr const char *alexithymia[] = {
     "I rarely stop to ask myself how I feel",
     "My own reactions often surprise and confuse me",
 };
+
+// Puts the items of a list into a dialog's cells of item texts, in row order,
+// and empty strings into the cells past its last item.
+template<std::size_t Cells, std::size_t Items>
+void fill(QString (&cells)[Cells], const char *const (&items)[Items])
+{
+    static_assert(Items <= Cells, "a cell for every item");
+    for (std::size_t row = 0; row < Cells; ++row)
+        cells[row] = row < Items ? QString::fromUtf8(items[row]) : QString();
+}
 
 } // namespace QuestionItems
 
