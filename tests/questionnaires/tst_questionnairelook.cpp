@@ -131,7 +131,8 @@ void TestQuestionnaireLook::initTestCase()
     for (const Look &look : looks) {
         for (qreal points :
              {look.dialog, look.buttons, look.numbers, look.questions, look.columns, look.frame}) {
-            QVERIFY(points != QApplication::font().pointSizeF());
+            QVERIFY2(points != QApplication::font().pointSizeF(),
+                     "the application's font has a size that a form sets itself");
         }
     }
 }
