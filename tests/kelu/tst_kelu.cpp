@@ -4,12 +4,15 @@
 #include "mainwindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,20 +41,34 @@ QString result(const QString &score)
     return QStringLiteral("A person's alexithymia score is %1").arg(score);
 }
 
-// Warnings written while a test runs, and how many message boxes the test
-// had answered when each came.
+// Warnings written while a test runs, and what was on the screen when each
+// came: whether a modal widget was open, and whether a message box had been
+// answered and closed.
 struct LoggedLine
 {
     QString text;
-    int answeredBefore;
+    bool modalOpen;
+    bool boxClosed;
 };
 QList<LoggedLine> logged;
+
+// A message box that is still alive, shown no more, and whose button was
+// pressed: the result box, after exec() has returned, before the slot that ran
+// it ends.
+bool answeredBoxClosed()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        const auto *box = qobject_cast<const QMessageBox *>(window);
+        return box && !box->isVisible() && box->clickedButton();
+    });
+}
 
 void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     // The offscreen platform warns about window hints; that is not the program's log.
     if (type == QtWarningMsg && !message.contains(QLatin1String("propagateSizeHints")))
-        logged.append({message, answeredMessageBoxes()});
+        logged.append({message, QApplication::activeModalWidget() != nullptr, answeredBoxClosed()});
 }
 
 // Records the warnings written while it lives in logged.
@@ -82,7 +99,6 @@ void verifyPress(const QStringList &texts, int rejected, const QString &shown = 
     MainWindow window;
     if (!standing.isEmpty())
         QVERIFY(setFieldTexts(&window, fields, standing));
-    const int answered = answeredMessageBoxes();
     {
         const LogRecorder recorder;
         verifyFieldPress(&window, fieldCheck, texts, rejected, shown);
@@ -98,8 +114,8 @@ void verifyPress(const QStringList &texts, int rejected, const QString &shown = 
         QVERIFY2(logged.at(0).text.startsWith(result(QString())), qPrintable(logged.at(0).text));
     else
         QCOMPARE(logged.at(0).text, result(log));
-    QVERIFY2(logged.at(0).answeredBefore == answered + 1,
-             "logged before the result box was answered");
+    QVERIFY2(!logged.at(0).modalOpen, "logged while a modal widget was open");
+    QVERIFY2(logged.at(0).boxClosed, "logged before the result box was answered");
 }
 
 } // namespace

@@ -22,46 +22,19 @@ QString letterCode(int row)
     return row < 9 ? QString::number(row + 1) : QString(QChar('A' + row - 9));
 }
 
-// Row codes of the single-scale forms: the row's number from 1.
-QString numberCode(int row)
+// The score and completeness of a single-scale dialog, read through its own class.
+template<class Questionnaire>
+bool readsAs(QDialog *dialog, std::function<int()> &score, std::function<bool()> &complete)
 {
-    return QString::number(row + 1);
-}
-
-template<typename D>
-void adopt(std::unique_ptr<D> dialog, std::unique_ptr<QDialog> &owner, std::function<int()> &score,
-           std::function<bool()> &complete)
-{
-    D *d = dialog.get();
-    owner = std::move(dialog);
-    score = [d] { return d->score(); };
-    complete = [d] { return d->isComplete(); };
+    auto *questionnaire = qobject_cast<Questionnaire *>(dialog);
+    if (!questionnaire)
+        return false;
+    score = [questionnaire] { return questionnaire->score(); };
+    complete = [questionnaire] { return questionnaire->isComplete(); };
+    return true;
 }
 
 } // namespace
-
-QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option)
-{
-    return dialog->findChild<QCheckBox *>(
-        QStringLiteral("checkBox_%1%2").arg(rowCode).arg(option + 1));
-}
-
-QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options)
-{
-    QVector<QCheckBox *> boxes;
-    for (int option = 0; option < options; ++option)
-        boxes << answerBox(dialog, rowCode, option);
-    return boxes;
-}
-
-int checkedOption(const QVector<QCheckBox *> &boxes)
-{
-    for (int option = 0; option < boxes.size(); ++option) {
-        if (boxes.at(option)->isChecked())
-            return option;
-    }
-    return -1;
-}
 
 QDialogButtonBox *buttonBox(const QWidget *dialog)
 {
@@ -124,9 +97,9 @@ void verifyHeader(const QWidget *dialog, const QString &title, const QString &en
     QCOMPARE(instruction.begin().fragment().charFormat().fontPointSize(), 14.0);
 }
 
-QCheckBox *answerBox(const QWidget *dialog, int row, int option)
+QString answerBoxName(int row, int option)
 {
-    return answerBox(dialog, letterCode(row), option);
+    return QStringLiteral("checkBox_%1%2").arg(letterCode(row)).arg(option + 1);
 }
 
 QLabel *questionLabel(const QWidget *dialog, int row)
@@ -144,12 +117,7 @@ QGroupBox *rowGroupBox(const QWidget *dialog, int row)
     return dialog->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(row + 2));
 }
 
-int checkedOption(const QWidget *dialog, int row)
-{
-    return checkedOption(rowBoxes(dialog, letterCode(row), 5));
-}
-
-void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name)
+void verifyAnswerGrid(QWidget *dialog, int row, QLayoutItem *item, const QString &name)
 {
     QVERIFY(item);
     const QGridLayout *boxes = qobject_cast<QGridLayout *>(item->layout());
@@ -158,6 +126,7 @@ void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const Q
     for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(dialog, row, option);
         QVERIFY(box);
+        QCOMPARE(box->objectName(), answerBoxName(row, option));
         QCOMPARE(boxes->itemAtPosition(0, option)->widget(), box);
         QCOMPARE(box->parent(), rowGroupBox(dialog, row));
         QVERIFY(box->autoExclusive());
@@ -165,14 +134,13 @@ void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const Q
     }
 }
 
-QuestionnaireSheet::QuestionnaireSheet(const QString &kind)
+QuestionnaireSheet::QuestionnaireSheet(const QString &className)
+    : m_dialog(makeQuestionnaire(className))
 {
-    if (kind == QLatin1String("bod")) {
-        adopt(std::make_unique<Dialog_bod>(nullptr), m_dialog, m_score, m_complete);
+    if (readsAs<Dialog_bod>(m_dialog.get(), m_score, m_complete)) {
         m_rows = 20;
         m_options = 4;
-    } else {
-        adopt(std::make_unique<Dialog_kelu>(nullptr), m_dialog, m_score, m_complete);
+    } else if (readsAs<Dialog_kelu>(m_dialog.get(), m_score, m_complete)) {
         m_rows = 26;
         m_options = 5;
     }
@@ -180,9 +148,9 @@ QuestionnaireSheet::QuestionnaireSheet(const QString &kind)
 
 QuestionnaireSheet::~QuestionnaireSheet() = default;
 
-QCheckBox *QuestionnaireSheet::box(int row, int option) const
+QString QuestionnaireSheet::boxName(int row, int option)
 {
-    return answerBox(m_dialog.get(), numberCode(row), option);
+    return QStringLiteral("checkBox_%1%2").arg(row + 1).arg(option + 1);
 }
 
 QDialogButtonBox *QuestionnaireSheet::buttonBox() const
@@ -198,16 +166,6 @@ QPushButton *QuestionnaireSheet::okButton() const
 QPushButton *QuestionnaireSheet::cancelButton() const
 {
     return buttonBox()->button(QDialogButtonBox::Cancel);
-}
-
-int QuestionnaireSheet::answer(int row) const
-{
-    return checkedOption(rowBoxes(m_dialog.get(), numberCode(row), m_options));
-}
-
-int QuestionnaireSheet::checkedCount() const
-{
-    return ::checkedCount(m_dialog.get());
 }
 
 void addFormObjectRows(std::initializer_list<std::pair<const char *, const char *>> objects)

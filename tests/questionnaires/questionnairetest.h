@@ -1,16 +1,19 @@
 #ifndef QUESTIONNAIRETEST_H
 #define QUESTIONNAIRETEST_H
 
-// Helpers shared by the questionnaire tests: finding a form's answer boxes by
-// their names and reading its answers. Answering, clicking and ending exec()
-// are those of dialogdriving.h, counting checked boxes and receivers those of
-// formprobing.h. Rows and options count from 0, as the dialogs and
-// clickAnswer() count them, and -1 stands for no answer; the tests' tables
-// name a row by the number that the form shows beside it, from 1.
+// Helpers shared by the questionnaire tests: a form's labels and group boxes
+// by their names, its header, and the answer lists the tests give. Making a
+// questionnaire is makeQuestionnaire()'s; reaching its answer boxes, reading
+// which are checked and counting receivers are those of formprobing.h;
+// answering, clicking and ending exec() those of dialogdriving.h. Rows and
+// options count from 0, as the dialogs and clickAnswer() count them, and -1
+// stands for no answer; the tests' tables name a row by the number that the
+// form shows beside it, from 1.
 
 #include "dialogdriving.h"
 #include "formprobing.h"
 #include "itemkeywords.h"
+#include "questionnairefactory.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -31,17 +34,6 @@
 #include <utility>
 
 namespace QuestionnaireTest {
-
-// The answer box of a form for option, named checkBox_ + rowCode + the
-// option's number from 1.
-QCheckBox *answerBox(const QWidget *dialog, const QString &rowCode, int option);
-
-// The boxes of one row, from option 0 to options - 1.
-QVector<QCheckBox *> rowBoxes(const QWidget *dialog, const QString &rowCode, int options);
-
-// The option checked among a row's boxes, -1 while none is; of several, the
-// leftmost, so that checkedCount() is what shows a row with more than one.
-int checkedOption(const QVector<QCheckBox *> &boxes);
 
 QDialogButtonBox *buttonBox(const QWidget *dialog);
 
@@ -66,20 +58,19 @@ void verifyHeader(const QWidget *dialog, const QString &title, const QString &en
 
 const int rowCount = 13;
 
-// The rows that the forms number 10 to 13 carry the letters A to D in the
-// names of their boxes.
-QCheckBox *answerBox(const QWidget *dialog, int row, int option);
+// The name of the answer box of option in row: checkBox_, the row's code, and
+// the option's number from 1. The rows that the forms number 10 to 13 carry
+// the letters A to D.
+QString answerBoxName(int row, int option);
 QLabel *questionLabel(const QWidget *dialog, int row);
 QLabel *numberLabel(const QWidget *dialog, int row);
 QGroupBox *rowGroupBox(const QWidget *dialog, int row);
 
-// The option checked in a row, as checkedOption() above.
-int checkedOption(const QWidget *dialog, int row);
-
 // The layout item holds the row's answer grid of that name: its five boxes
-// in options order, text-less, auto-exclusive children of the row's group box.
-// Fails the calling test as verifyHeader() does.
-void verifyAnswerGrid(const QWidget *dialog, int row, QLayoutItem *item, const QString &name);
+// in options order, named by answerBoxName(), text-less, auto-exclusive
+// children of the row's group box. Fails the calling test as verifyHeader()
+// does.
+void verifyAnswerGrid(QWidget *dialog, int row, QLayoutItem *item, const QString &name);
 
 // Data-driven form checks shared by both questionnaires; each reads the
 // current row of its test's table.
@@ -139,12 +130,13 @@ void verifyItemOrder()
 // ---- the body-image and alexithymia questionnaires, whose box names carry
 // the number that the form shows beside the row
 
-// One questionnaire dialog of either kind ("bod" or "kelu"): its boxes by
-// object name, to be clicked with clickAnswer() as a user clicks them.
+// One questionnaire dialog of either class ("Dialog_bod" or "Dialog_kelu"),
+// with its score, its completeness and its buttons; its boxes are reached with
+// answerBox() and clicked with clickAnswer() as a user clicks them.
 class QuestionnaireSheet
 {
 public:
-    explicit QuestionnaireSheet(const QString &kind);
+    explicit QuestionnaireSheet(const QString &className);
     ~QuestionnaireSheet();
 
     QDialog *dialog() const { return m_dialog.get(); }
@@ -153,14 +145,12 @@ public:
     int score() const { return m_score(); }
     bool isComplete() const { return m_complete(); }
 
-    QCheckBox *box(int row, int option) const;
+    // The name of the answer box of option in row: checkBox_, the row's
+    // number and the option's, both from 1.
+    static QString boxName(int row, int option);
     QDialogButtonBox *buttonBox() const;
     QPushButton *okButton() const;
     QPushButton *cancelButton() const;
-
-    // The option checked in a row, as checkedOption().
-    int answer(int row) const;
-    int checkedCount() const;
 
 private:
     std::unique_ptr<QDialog> m_dialog;

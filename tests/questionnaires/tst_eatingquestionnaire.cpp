@@ -110,8 +110,8 @@ void TestEatingQuestionnaire::setupSelectsSubscale()
     for (int row = 0; row < rowCount; ++row) {
         QCOMPARE(rowGroupBox(&dialog, row)->isVisible(), row < shownRows);
         QCOMPARE(numberLabel(&dialog, row)->text(), QString::number(row + 1));
-        QCOMPARE(checkedOption(&dialog, row), -1);
     }
+    QCOMPARE(checkedOptions(&dialog), answeredOptions(QVector<int>(shownRows, -1)));
 }
 
 void TestEatingQuestionnaire::itemTextsArePlainDistinctQuestions()
@@ -205,9 +205,9 @@ void TestEatingQuestionnaire::answerMovesWithinRow()
     for (int option : qAsConst(clicks))
         QVERIFY(clickAnswer(&dialog, row, option));
 
-    for (int other = 0; other < rowCount; ++other)
-        QCOMPARE(checkedOption(&dialog, other), other == row ? expected : 2);
-    QCOMPARE(checkedCount(&dialog), rowCount);
+    QVector<int> checked = sameAnswers(rowCount, 2);
+    checked[row] = expected;
+    QCOMPARE(checkedOptions(&dialog), answeredOptions(checked));
     // Sometimes weighs 3; option k weighs k + 1.
     QCOMPARE(dialog.score(), 12 * 3 + expected + 1);
 }
@@ -283,6 +283,7 @@ void TestEatingQuestionnaire::boxesReachSlotOnce()
     Dialog dialog(nullptr);
     for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
+        QVERIFY(box);
         QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), connections);
         // The one receiver is the dialog.
         QCOMPARE(box->disconnect(&dialog), connections == 1);

@@ -257,14 +257,12 @@ void TestPerfectionismQuestionnaire::clickingAnsweredRow()
     QCOMPARE(dialog.score(), 21);
 
     QVERIFY(clickAnswer(&dialog, 3, 2));
-    QCOMPARE(checkedOption(&dialog, 3), 2);
+    QCOMPARE(checkedOptions(&dialog), answeredOptions(sameAnswers(7, 2)));
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 21);
 
     QVERIFY(clickAnswer(&dialog, 3, 4));
-    QCOMPARE(checkedOption(&dialog, 3), 4);
-    QCOMPARE(checkedOption(&dialog, 2), 2);
-    QCOMPARE(checkedCount(&dialog), 7);
+    QCOMPARE(checkedOptions(&dialog), answeredOptions({2, 2, 2, 4, 2, 2, 2}));
     QCOMPARE(offered(&dialog), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     QCOMPARE(dialog.score(), 23);
 }
@@ -313,6 +311,7 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     buttonBox(&dialog)->installEventFilter(&creations);
     for (int option = 0; option < 5; ++option) {
         QCheckBox *box = answerBox(&dialog, row, option);
+        QVERIFY(box);
         creations.count = 0;
         QVERIFY(clickAnswer(&dialog, row, option));
         QCOMPARE(creations.count, 1);

@@ -64,30 +64,30 @@ private slots:
     void header();
 
 private:
-    void kinds();
+    void classes();
 };
 
-void TestSingleScale::kinds()
+void TestSingleScale::classes()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("body image") << "bod";
-    QTest::newRow("alexithymia") << "kelu";
+    QTest::addColumn<QString>("className");
+    QTest::newRow("body image") << "Dialog_bod";
+    QTest::newRow("alexithymia") << "Dialog_kelu";
 }
 
 void TestSingleScale::newDialog_data()
 {
-    kinds();
+    classes();
 }
 
 void TestSingleScale::newDialog()
 {
-    QFETCH(QString, kind);
-    QuestionnaireSheet sheet(kind);
+    QFETCH(QString, className);
+    QuestionnaireSheet sheet(className);
 
     QCOMPARE(sheet.dialog()->windowTitle(), QStringLiteral("model VORAN"));
     QCOMPARE(sheet.dialog()->findChildren<QCheckBox *>().size(),
              sheet.rowCount() * sheet.optionCount());
-    QCOMPARE(sheet.checkedCount(), 0);
+    QCOMPARE(checkedOptions(sheet.dialog()), answeredOptions(QVector<int>(sheet.rowCount(), -1)));
     QVERIFY(!sheet.isComplete());
     QCOMPARE(sheet.score(), 0);
     QVERIFY(!sheet.buttonBox()->isEnabled());
@@ -97,37 +97,37 @@ void TestSingleScale::newDialog()
 
 void TestSingleScale::score_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("bod never") << "bod" << sameAnswers(20, 0) << 0;
-    QTest::newRow("bod occasionally") << "bod" << sameAnswers(20, 1) << 20;
-    QTest::newRow("bod often") << "bod" << sameAnswers(20, 2) << 40;
-    QTest::newRow("bod always") << "bod" << sameAnswers(20, 3) << 60;
+    QTest::newRow("bod never") << "Dialog_bod" << sameAnswers(20, 0) << 0;
+    QTest::newRow("bod occasionally") << "Dialog_bod" << sameAnswers(20, 1) << 20;
+    QTest::newRow("bod often") << "Dialog_bod" << sameAnswers(20, 2) << 40;
+    QTest::newRow("bod always") << "Dialog_bod" << sameAnswers(20, 3) << 60;
     QVector<int> cycling;
     for (int r = 0; r < 20; ++r)
         cycling << r % 4;
-    QTest::newRow("bod options in turn") << "bod" << cycling << 30;
-    QTest::newRow("bod one row open") << "bod" << onlyRow(20, 19, 3) << 3;
+    QTest::newRow("bod options in turn") << "Dialog_bod" << cycling << 30;
+    QTest::newRow("bod one row open") << "Dialog_bod" << onlyRow(20, 19, 3) << 3;
 
-    QTest::newRow("kelu strongly disagree") << "kelu" << sameAnswers(26, 0) << 66;
-    QTest::newRow("kelu moderately disagree") << "kelu" << sameAnswers(26, 1) << 72;
-    QTest::newRow("kelu neither") << "kelu" << sameAnswers(26, 2) << 78;
-    QTest::newRow("kelu moderately agree") << "kelu" << sameAnswers(26, 3) << 84;
-    QTest::newRow("kelu strongly agree") << "kelu" << sameAnswers(26, 4) << 90;
-    QTest::newRow("kelu minimum") << "kelu" << keluSplit(4, 0) << 26;
-    QTest::newRow("kelu maximum") << "kelu" << keluSplit(0, 4) << 130;
-    QTest::newRow("kelu row 1 only") << "kelu" << onlyRow(26, 0, 0) << 5;
-    QTest::newRow("kelu row 2 only") << "kelu" << onlyRow(26, 1, 0) << 1;
+    QTest::newRow("kelu strongly disagree") << "Dialog_kelu" << sameAnswers(26, 0) << 66;
+    QTest::newRow("kelu moderately disagree") << "Dialog_kelu" << sameAnswers(26, 1) << 72;
+    QTest::newRow("kelu neither") << "Dialog_kelu" << sameAnswers(26, 2) << 78;
+    QTest::newRow("kelu moderately agree") << "Dialog_kelu" << sameAnswers(26, 3) << 84;
+    QTest::newRow("kelu strongly agree") << "Dialog_kelu" << sameAnswers(26, 4) << 90;
+    QTest::newRow("kelu minimum") << "Dialog_kelu" << keluSplit(4, 0) << 26;
+    QTest::newRow("kelu maximum") << "Dialog_kelu" << keluSplit(0, 4) << 130;
+    QTest::newRow("kelu row 1 only") << "Dialog_kelu" << onlyRow(26, 0, 0) << 5;
+    QTest::newRow("kelu row 2 only") << "Dialog_kelu" << onlyRow(26, 1, 0) << 1;
 }
 
 void TestSingleScale::score()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(QVector<int>, answers);
     QFETCH(int, expected);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
 
     QVERIFY(answerQuestionnaire(sheet.dialog(), answers));
 
@@ -137,29 +137,29 @@ void TestSingleScale::score()
 
 void TestSingleScale::rowWeights_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("weight");
 
     for (int r = 0; r < 20; ++r) {
         for (int o : {0, 3})
-            QTest::addRow("bod row %d option %d", r + 1, o) << "bod" << r << o << o;
+            QTest::addRow("bod row %d option %d", r + 1, o) << "Dialog_bod" << r << o << o;
     }
     for (int r = 0; r < 26; ++r) {
         for (int o : {0, 4})
             QTest::addRow("kelu row %d option %d", r + 1, o)
-                << "kelu" << r << o << (isKeluReversed(r) ? 5 - o : o + 1);
+                << "Dialog_kelu" << r << o << (isKeluReversed(r) ? 5 - o : o + 1);
     }
 }
 
 void TestSingleScale::rowWeights()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(int, row);
     QFETCH(int, option);
     QFETCH(int, weight);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
 
     QVERIFY(clickAnswer(sheet.dialog(), row, option));
 
@@ -168,20 +168,20 @@ void TestSingleScale::rowWeights()
 
 void TestSingleScale::lastRowEnablesButtons_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<int>("lastRow");
 
     for (int r = 0; r < 20; ++r)
-        QTest::addRow("bod, row %d last", r + 1) << "bod" << r;
+        QTest::addRow("bod, row %d last", r + 1) << "Dialog_bod" << r;
     for (int r = 0; r < 26; ++r)
-        QTest::addRow("kelu, row %d last", r + 1) << "kelu" << r;
+        QTest::addRow("kelu, row %d last", r + 1) << "Dialog_kelu" << r;
 }
 
 void TestSingleScale::lastRowEnablesButtons()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(int, lastRow);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
     sheet.dialog()->show();
     QVERIFY(QTest::qWaitForWindowExposed(sheet.dialog()));
 
@@ -204,71 +204,76 @@ void TestSingleScale::lastRowEnablesButtons()
 
 void TestSingleScale::answersWithinOneRow_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
 
-    QTest::newRow("bod row 1") << "bod" << 0 << 0 << 3;
-    QTest::newRow("bod row 10") << "bod" << 9 << 2 << 1;
-    QTest::newRow("bod row 20") << "bod" << 19 << 3 << 0;
-    QTest::newRow("kelu row 1") << "kelu" << 0 << 0 << 4;
-    QTest::newRow("kelu row 13") << "kelu" << 12 << 1 << 2;
-    QTest::newRow("kelu row 26") << "kelu" << 25 << 4 << 0;
+    QTest::newRow("bod row 1") << "Dialog_bod" << 0 << 0 << 3;
+    QTest::newRow("bod row 10") << "Dialog_bod" << 9 << 2 << 1;
+    QTest::newRow("bod row 20") << "Dialog_bod" << 19 << 3 << 0;
+    QTest::newRow("kelu row 1") << "Dialog_kelu" << 0 << 0 << 4;
+    QTest::newRow("kelu row 13") << "Dialog_kelu" << 12 << 1 << 2;
+    QTest::newRow("kelu row 26") << "Dialog_kelu" << 25 << 4 << 0;
 }
 
 void TestSingleScale::answersWithinOneRow()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(int, row);
     QFETCH(int, first);
     QFETCH(int, second);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
     QWidget *dialog = sheet.dialog();
     const int neighbour = row == 0 ? 1 : row - 1;
     QVERIFY(clickAnswer(dialog, neighbour, 1));
 
+    QVector<int> checked(sheet.rowCount(), -1);
+    checked[neighbour] = 1;
+
     QVERIFY(clickAnswer(dialog, row, first));
     QVERIFY(clickAnswer(dialog, row, first));
-    QCOMPARE(sheet.answer(row), first);
-    QCOMPARE(sheet.checkedCount(), 2);
+    checked[row] = first;
+    QCOMPARE(checkedOptions(dialog), answeredOptions(checked));
 
     QVERIFY(clickAnswer(dialog, row, second));
-    QCOMPARE(sheet.answer(row), second);
-    QCOMPARE(sheet.checkedCount(), 2);
-    QCOMPARE(sheet.answer(neighbour), 1);
+    checked[row] = second;
+    QCOMPARE(checkedOptions(dialog), answeredOptions(checked));
     QVERIFY(!sheet.okButton()->isEnabled());
 
     // Once complete, moving an answer keeps it complete.
     for (int r = 0; r < sheet.rowCount(); ++r) {
-        if (r != row && r != neighbour)
+        if (r != row && r != neighbour) {
             QVERIFY(clickAnswer(dialog, r, 0));
+            checked[r] = 0;
+        }
     }
     QVERIFY(sheet.okButton()->isEnabled());
     QVERIFY(clickAnswer(dialog, row, first));
     QVERIFY(clickAnswer(dialog, row, first));
-    QCOMPARE(sheet.answer(row), first);
-    QCOMPARE(sheet.checkedCount(), sheet.rowCount());
+    checked[row] = first;
+    QCOMPARE(checkedOptions(dialog), answeredOptions(checked));
     QVERIFY(sheet.okButton()->isEnabled());
 }
 
 void TestSingleScale::everyBoxReachesSlotOnce_data()
 {
-    kinds();
+    classes();
 }
 
 void TestSingleScale::everyBoxReachesSlotOnce()
 {
-    QFETCH(QString, kind);
-    QuestionnaireSheet sheet(kind);
+    QFETCH(QString, className);
+    QuestionnaireSheet sheet(className);
     QDialogButtonBox *buttons = sheet.buttonBox();
 
     for (int r = 0; r < sheet.rowCount(); ++r) {
         for (int o = 0; o < sheet.optionCount(); ++o) {
             // Named as the test rows name them.
             const QString where = QStringLiteral("row %1 option %2").arg(r + 1).arg(o);
-            QCheckBox *b = sheet.box(r, o);
+            QCheckBox *b = answerBox(sheet.dialog(), r, o);
             QVERIFY2(b, qPrintable(where));
+            QCOMPARE(b->objectName(), QuestionnaireSheet::boxName(r, o));
             QCOMPARE(ReceiverCount::of(b, SIGNAL(clicked(bool))), 1);
 
             // Rows fill in order, so only the last row completes the form.
@@ -283,13 +288,13 @@ void TestSingleScale::everyBoxReachesSlotOnce()
 
 void TestSingleScale::slotOrder_data()
 {
-    kinds();
+    classes();
 }
 
 void TestSingleScale::slotOrder()
 {
-    QFETCH(QString, kind);
-    QuestionnaireSheet sheet(kind);
+    QFETCH(QString, className);
+    QuestionnaireSheet sheet(className);
     const QMetaObject *meta = sheet.dialog()->metaObject();
     const int first = meta->methodOffset();
 
@@ -306,7 +311,7 @@ void TestSingleScale::slotOrder()
 
 void TestSingleScale::exec_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<QVector<int>>("answers");
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("button");
@@ -320,34 +325,36 @@ void TestSingleScale::exec_data()
     const int accepted = QDialog::Accepted;
     const int rejected = QDialog::Rejected;
     QTest::newRow("bod complete, OK")
-        << "bod" << sameAnswers(20, 3) << button << ok << accepted << 60;
+        << "Dialog_bod" << sameAnswers(20, 3) << button << ok << accepted << 60;
     QTest::newRow("bod complete, Cancel")
-        << "bod" << sameAnswers(20, 3) << button << cancel << rejected << 60;
+        << "Dialog_bod" << sameAnswers(20, 3) << button << cancel << rejected << 60;
     QTest::newRow("bod complete, Escape")
-        << "bod" << sameAnswers(20, 1) << escape << 0 << rejected << 20;
+        << "Dialog_bod" << sameAnswers(20, 1) << escape << 0 << rejected << 20;
     QTest::newRow("bod one short, OK")
-        << "bod" << allBut(20, 2, 1) << button << ok << rejected << 19;
-    QTest::newRow("bod new, Escape") << "bod" << QVector<int>() << escape << 0 << rejected << 0;
+        << "Dialog_bod" << allBut(20, 2, 1) << button << ok << rejected << 19;
+    QTest::newRow("bod new, Escape")
+        << "Dialog_bod" << QVector<int>() << escape << 0 << rejected << 0;
     QTest::newRow("bod new, window closed")
-        << "bod" << QVector<int>() << int(Ending::WindowClose) << 0 << rejected << 0;
+        << "Dialog_bod" << QVector<int>() << int(Ending::WindowClose) << 0 << rejected << 0;
     QTest::newRow("kelu complete, OK")
-        << "kelu" << keluSplit(0, 4) << button << ok << accepted << 130;
+        << "Dialog_kelu" << keluSplit(0, 4) << button << ok << accepted << 130;
     QTest::newRow("kelu complete, Cancel")
-        << "kelu" << sameAnswers(26, 2) << button << cancel << rejected << 78;
+        << "Dialog_kelu" << sameAnswers(26, 2) << button << cancel << rejected << 78;
     QTest::newRow("kelu one short, OK")
-        << "kelu" << allBut(26, 25, 1) << button << ok << rejected << 70;
-    QTest::newRow("kelu new, Escape") << "kelu" << QVector<int>() << escape << 0 << rejected << 0;
+        << "Dialog_kelu" << allBut(26, 25, 1) << button << ok << rejected << 70;
+    QTest::newRow("kelu new, Escape")
+        << "Dialog_kelu" << QVector<int>() << escape << 0 << rejected << 0;
 }
 
 void TestSingleScale::exec()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(QVector<int>, answers);
     QFETCH(int, ending);
     QFETCH(int, button);
     QFETCH(int, result);
     QFETCH(int, score);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
     QDialog *dialog = sheet.dialog();
 
     bool wasModal = false;
@@ -373,7 +380,7 @@ void TestSingleScale::exec()
 
 void TestSingleScale::rowForm_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("rowLayout");
     QTest::addColumn<QString>("numberLabel");
@@ -385,7 +392,7 @@ void TestSingleScale::rowForm_data()
     for (int r = 0; r < 20; ++r) {
         const QString suffix = QString::fromLatin1(bodLayouts[r]);
         QTest::addRow("bod row %d", r + 1)
-            << "bod" << r << QStringLiteral("horizontalLayout") + suffix
+            << "Dialog_bod" << r << QStringLiteral("horizontalLayout") + suffix
             << QStringLiteral("ql0") + suffix << QStringLiteral("gridLayout_%1").arg(r + 1);
     }
 
@@ -400,7 +407,7 @@ void TestSingleScale::rowForm_data()
     for (int r = 0; r < 26; ++r) {
         const auto &n = keluNames[r];
         QTest::addRow("kelu row %d", r + 1)
-            << "kelu" << r << QStringLiteral("horizontalLayout") + QString::fromLatin1(n[0])
+            << "Dialog_kelu" << r << QStringLiteral("horizontalLayout") + QString::fromLatin1(n[0])
             << QStringLiteral("ql0") + QString::fromLatin1(n[1])
             << QStringLiteral("gridLayout") + QString::fromLatin1(n[2]);
     }
@@ -408,12 +415,12 @@ void TestSingleScale::rowForm_data()
 
 void TestSingleScale::rowForm()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(int, row);
     QFETCH(QString, rowLayout);
     QFETCH(QString, numberLabel);
     QFETCH(QString, grid);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
     const int number = row + 1; // as the form shows it
 
     auto *group = sheet.dialog()->findChild<QGroupBox *>(QStringLiteral("groupBox_%1").arg(number));
@@ -425,7 +432,7 @@ void TestSingleScale::rowForm()
     auto *numberText = group->findChild<QLabel *>(numberLabel, Qt::FindDirectChildrenOnly);
     QVERIFY(numberText);
     QCOMPARE(numberText->text(), QString::number(number));
-    QCOMPARE(numberText->font().pointSize(), kind == QLatin1String("bod") ? 12 : 11);
+    QCOMPARE(numberText->font().pointSize(), className == QLatin1String("Dialog_bod") ? 12 : 11);
     QString questionName = numberLabel;
     questionName.remove(1, 1);
     auto *question = group->findChild<QLabel *>(questionName, Qt::FindDirectChildrenOnly);
@@ -436,7 +443,9 @@ void TestSingleScale::rowForm()
     auto *answers = group->layout()->findChild<QGridLayout *>(grid);
     QVERIFY(answers);
     for (int o = 0; o < sheet.optionCount(); ++o) {
-        QCheckBox *b = sheet.box(row, o);
+        QCheckBox *b = answerBox(sheet.dialog(), row, o);
+        QVERIFY(b);
+        QCOMPARE(b->objectName(), QuestionnaireSheet::boxName(row, o));
         QCOMPARE(b->parentWidget(), group);
         QCOMPARE(answers->itemAtPosition(0, o)->widget(), b);
         QVERIFY(b->autoExclusive());
@@ -455,20 +464,20 @@ void TestSingleScale::rowForm()
 
 void TestSingleScale::header_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<int>("height");
     QTest::addColumn<QStringList>("columns");
 
     QTest::newRow("body image")
-        << "bod"
+        << "Dialog_bod"
         << "How good is your body image?"
         << "Instructions: For each item, please select the option that best reflects your opinion."
         << 73
         << textList({"label=\u2116", "label_3=Questions", "label_2=Never", "label_5=Occasionally",
                      "label_7=Often", "label_6=Always"});
-    QTest::newRow("alexithymia") << "kelu"
+    QTest::newRow("alexithymia") << "Dialog_kelu"
                                  << "Toronto Alexithymia Scale (TAS-26)"
                                  << "Instructions: " << 93
                                  << textList(
@@ -480,12 +489,12 @@ void TestSingleScale::header_data()
 
 void TestSingleScale::header()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, className);
     QFETCH(QString, title);
     QFETCH(QString, instruction);
     QFETCH(int, height);
     QFETCH(QStringList, columns);
-    QuestionnaireSheet sheet(kind);
+    QuestionnaireSheet sheet(className);
     sheet.dialog()->show();
     QVERIFY(QTest::qWaitForWindowExposed(sheet.dialog()));
 

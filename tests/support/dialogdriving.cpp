@@ -16,8 +16,6 @@
 
 namespace {
 
-int answered = 0;
-
 // The modal widget being handled, forgotten as soon as it hides: a widget
 // that is shown again, even before the next poll, is then handled again.
 class HandledWidget : public QObject
@@ -73,7 +71,6 @@ void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
     QTest::keyClick(box, Qt::Key_Return);
     if (box->isVisible())
         return;
-    ++answered;
     if (first)
         snapshot->answer = box->standardButton(box->clickedButton());
 }
@@ -143,11 +140,6 @@ BoxSnapshot pressButton(QWidget *window, const QString &button,
                                    modal->close();
                            });
     return snapshot;
-}
-
-int answeredMessageBoxes()
-{
-    return answered;
 }
 
 bool endDialog(QDialog *dialog, Ending ending, QDialogButtonBox::StandardButton which)

@@ -65,10 +65,6 @@ int handleModalWidgets(const std::function<void()> &action,
 BoxSnapshot pressButton(QWidget *window, const QString &button,
                         const std::function<void(QWidget *)> &otherModal = nullptr);
 
-// How many message boxes pressButton() has answered so far in this process,
-// so that a test can tell what happened before a box was answered.
-int answeredMessageBoxes();
-
 // How a user ends a dialog: a click on a button of its button box, the Escape
 // key, or the close button of the window's title bar.
 enum class Ending { Button, EscapeKey, WindowClose };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QSet>
 #include <QVector>
 #include <QWidget>
 
@@ -14,25 +15,26 @@
 
 namespace {
 
-void appendLaidOut(QLayout *layout, const QWidget *window, QList<QWidget *> *widgets);
+void appendLaidOut(QLayout *layout, const QWidget *window, Rows which, QList<QWidget *> *widgets);
 
-// Appends widget, unless it is hidden from window, and then what it lays out.
-void appendWidget(QWidget *widget, const QWidget *window, QList<QWidget *> *widgets)
+// Appends widget, unless it is hidden from window and only the shown are
+// asked for, and then what it lays out.
+void appendWidget(QWidget *widget, const QWidget *window, Rows which, QList<QWidget *> *widgets)
 {
-    if (!widget->isVisibleTo(window))
+    if (which == Rows::Shown && !widget->isVisibleTo(window))
         return;
     widgets->append(widget);
     if (auto *area = qobject_cast<QScrollArea *>(widget)) {
         if (area->widget())
-            appendWidget(area->widget(), window, widgets);
+            appendWidget(area->widget(), window, which, widgets);
     } else if (widget->layout()) {
-        appendLaidOut(widget->layout(), window, widgets);
+        appendLaidOut(widget->layout(), window, which, widgets);
     }
 }
 
 // The widgets under layout in the order they stand: a grid's by row, then by
 // column, whatever order they were added in.
-void appendLaidOut(QLayout *layout, const QWidget *window, QList<QWidget *> *widgets)
+void appendLaidOut(QLayout *layout, const QWidget *window, Rows which, QList<QWidget *> *widgets)
 {
     QVector<int> order(layout->count());
     std::iota(order.begin(), order.end(), 0);
@@ -48,17 +50,17 @@ void appendLaidOut(QLayout *layout, const QWidget *window, QList<QWidget *> *wid
     for (int index : order) {
         QLayoutItem *item = layout->itemAt(index);
         if (item->widget())
-            appendWidget(item->widget(), window, widgets);
+            appendWidget(item->widget(), window, which, widgets);
         else if (item->layout())
-            appendLaidOut(item->layout(), window, widgets);
+            appendLaidOut(item->layout(), window, which, widgets);
     }
 }
 
-QList<QWidget *> laidOut(QWidget *widget, const QWidget *window)
+QList<QWidget *> laidOut(QWidget *widget, const QWidget *window, Rows which)
 {
     QList<QWidget *> widgets;
     if (widget->layout())
-        appendLaidOut(widget->layout(), window, &widgets);
+        appendLaidOut(widget->layout(), window, which, &widgets);
     return widgets;
 }
 
@@ -91,19 +93,19 @@ bool findCell(QLayout *layout, const QObject *target, QStringList *path)
 
 } // namespace
 
-QList<QuestionnaireRow> questionnaireRows(QWidget *dialog)
+QList<QuestionnaireRow> questionnaireRows(QWidget *dialog, Rows which)
 {
     QList<QuestionnaireRow> rows;
-    for (QWidget *widget : laidOut(dialog, dialog)) {
+    for (QWidget *widget : laidOut(dialog, dialog, which)) {
         auto *group = qobject_cast<QGroupBox *>(widget);
         if (!group)
             continue;
         QuestionnaireRow row;
-        for (QWidget *inner : laidOut(group, dialog)) {
+        for (QWidget *inner : laidOut(group, dialog, which)) {
             if (auto *box = qobject_cast<QCheckBox *>(inner))
                 row.boxes.append(box);
             else if (auto *label = qobject_cast<QLabel *>(inner))
-                row.labels.append(label->text());
+                row.labels.append(label);
         }
         // The column headers' row holds no answer boxes.
         if (!row.boxes.isEmpty())
@@ -112,24 +114,53 @@ QList<QuestionnaireRow> questionnaireRows(QWidget *dialog)
     return rows;
 }
 
+QCheckBox *answerBox(QWidget *dialog, int row, int option)
+{
+    const QList<QuestionnaireRow> rows = questionnaireRows(dialog, Rows::All);
+    if (row < 0 || row >= rows.size() || option < 0 || option >= rows.at(row).boxes.size())
+        return nullptr;
+    return rows.at(row).boxes.at(option);
+}
+
 QStringList questionnaireItems(QWidget *dialog)
 {
     QStringList items;
     const QList<QuestionnaireRow> rows = questionnaireRows(dialog);
     for (int row = 0; row < rows.size(); ++row) {
-        const QStringList &labels = rows.at(row).labels;
-        const bool numbered = labels.size() == 2 && labels.at(0) == QString::number(row + 1);
-        items.append(numbered ? labels.at(1) : QString());
+        const QList<QLabel *> &labels = rows.at(row).labels;
+        const bool numbered =
+            labels.size() == 2 && labels.at(0)->text() == QString::number(row + 1);
+        items.append(numbered ? labels.at(1)->text() : QString());
     }
     return items;
 }
 
-int checkedCount(const QWidget *dialog)
+QStringList checkedOptions(QWidget *dialog)
 {
-    int count = 0;
-    for (const QCheckBox *box : dialog->findChildren<QCheckBox *>())
-        count += box->isChecked() ? 1 : 0;
-    return count;
+    QStringList options;
+    QSet<const QCheckBox *> inRows;
+    for (const QuestionnaireRow &row : questionnaireRows(dialog)) {
+        QStringList checked;
+        for (int option = 0; option < row.boxes.size(); ++option) {
+            inRows.insert(row.boxes.at(option));
+            if (row.boxes.at(option)->isChecked())
+                checked.append(QString::number(option));
+        }
+        options.append(checked.join(QLatin1Char(',')));
+    }
+    for (const QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+        if (box->isChecked() && !inRows.contains(box))
+            options.append(box->objectName());
+    }
+    return options;
+}
+
+QStringList answeredOptions(const QVector<int> &answers)
+{
+    QStringList options;
+    for (int answer : answers)
+        options.append(answer < 0 ? QString() : QString::number(answer));
+    return options;
 }
 
 QList<QWidget *> tabOrder(QWidget *window)

@@ -2,8 +2,8 @@
 #define FORMPROBING_H
 
 // Reading what a form holds without driving it: the rows of a questionnaire
-// as they are laid out, checked boxes, tab order, object names, layout
-// positions and widget texts.
+// as they are laid out, their answer boxes and which are checked, tab order,
+// object names, layout positions and widget texts.
 
 #include <QList>
 #include <QLocale>
@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QVector>
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,29 +19,45 @@
 #include <utility>
 
 class QCheckBox;
+class QLabel;
 class QWidget;
 
-// One answer row of a questionnaire as its layouts place it: the texts of its
-// labels (the row's number, then its item) and its answer boxes, left to
-// right.
+// One answer row of a questionnaire as its layouts place it: its labels (the
+// row's number, then its item) and its answer boxes, left to right.
 struct QuestionnaireRow
 {
-    QStringList labels;
+    QList<QLabel *> labels;
     QList<QCheckBox *> boxes;
 };
 
-// The rows of a questionnaire dialog that a person sees, top to bottom: each
-// group box of answer boxes that is not hidden, in the order of the layouts,
-// so that the dialog need not be shown.
-QList<QuestionnaireRow> questionnaireRows(QWidget *dialog);
+// Which rows of a questionnaire: those that a person sees, or all that its
+// form holds, hidden ones too.
+enum class Rows { Shown, All };
 
-// The items of the rows of questionnaireRows(), top to bottom: the text of
-// each row's label after its number, which counts the rows from 1; a null
-// string for a row that shows anything else.
+// The rows of a questionnaire dialog, top to bottom: each group box of answer
+// boxes, in the order of the layouts, so that the dialog need not be shown.
+// With Rows::Shown, only what is not hidden.
+QList<QuestionnaireRow> questionnaireRows(QWidget *dialog, Rows which = Rows::Shown);
+
+// The answer box of option in row, counted from 0 among all the rows of
+// questionnaireRows(), hidden ones too: the one way the tests reach a box.
+// Null when the form holds no such box.
+QCheckBox *answerBox(QWidget *dialog, int row, int option);
+
+// The items of the rows shown, top to bottom: the text of each row's label
+// after its number, which counts the rows from 1; a null string for a row
+// that shows anything else.
 QStringList questionnaireItems(QWidget *dialog);
 
-// How many of the dialog's answer boxes are checked.
-int checkedCount(const QWidget *dialog);
+// The boxes ticked in a questionnaire: for each row shown, top to bottom, the
+// options checked in it ("" for none, "2" for the third, "1,3" for two at
+// once); then the object name of each other checked box of the dialog, as in
+// a hidden row.
+QStringList checkedOptions(QWidget *dialog);
+
+// What checkedOptions() reads from a dialog whose shown rows hold answers:
+// entry i the option of row i, -1 for none.
+QStringList answeredOptions(const QVector<int> &answers);
 
 // The widgets that Tab visits, in order, starting from the first focusable
 // child of window.

@@ -76,7 +76,6 @@ void TestDialogDriving::pressAnswersBoxesAndHandsOverTheRest()
     });
 
     QList<QWidget *> handedOver;
-    const int answeredBefore = answeredMessageBoxes();
     const BoxSnapshot box =
         pressButton(&window, QStringLiteral("press"), [&handedOver](QWidget *modal) {
             handedOver.append(modal);
@@ -84,7 +83,8 @@ void TestDialogDriving::pressAnswersBoxesAndHandsOverTheRest()
         });
 
     QCOMPARE(box.count, 2);
-    QCOMPARE(answeredMessageBoxes(), answeredBefore + 2);
+    // Both boxes answered by Return, the dialog ended by the handler.
+    QCOMPARE(box.leftOpen, 0);
     // The first box as it showed, and Return pressed its default button.
     QCOMPARE(box.windowTitle, QStringLiteral("title"));
     QCOMPARE(box.text, QStringLiteral("first"));

@@ -20,8 +20,8 @@ struct WindowCase
 };
 
 // The windows and dialogs of the program under test, its main window first and
-// named after the program; written for each program from the window list in
-// CMakeLists.txt.
+// named after the program; each program lists its own in <program>windows.cpp,
+// which links only that program's MainWindow.
 const QList<WindowCase> &windowCases();
 
 // How many buttons of the program's main window show a picture.

@@ -100,7 +100,7 @@ struct QuestionnaireRun
     int boxes = 0; // message boxes that the press opened
     QString title;
     bool parentless = false;
-    int checkedAtOpen = -1;
+    QStringList checkedAtOpen;
     QStringList items; // of the rows shown, top to bottom
     bool answered = false;
     bool ended = false; // the dialog offered the ending asked for
@@ -118,7 +118,7 @@ pressQuestionnaire(MainWindow *window, const QString &button, const QVector<int>
         ++run.shown;
         run.title = modal->windowTitle();
         run.parentless = modal->parentWidget() == nullptr;
-        run.checkedAtOpen = checkedCount(modal);
+        run.checkedAtOpen = checkedOptions(modal);
         run.items = questionnaireItems(modal);
         run.answered = answerQuestionnaire(modal, answers);
         if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -682,7 +682,7 @@ void TestVoran::questionnaire()
         QVERIFY(run.answered);
         QCOMPARE(run.title, title);
         QVERIFY(run.parentless);
-        QCOMPARE(run.checkedAtOpen, 0);
+        QCOMPARE(run.checkedAtOpen, answeredOptions(QVector<int>(rowCount, -1)));
         QCOMPARE(run.items.size(), rowCount);
         if (keywords.isEmpty()) {
             QCOMPARE(run.items, items);
