@@ -3,9 +3,13 @@
 // date-times in one to many rows and columns, with 2 to 50 ticks per axis.
 // updateLimit() with nice limits must always return quickly, and a fitted
 // double axis must hold the data it was fitted to. The bytes after the cells,
-// where there are any, give one more axis with a starting step and a count of
-// intervals of its own, since niceLimitAxis() takes any.
+// where there are any, give two more axes with a starting step and a count of
+// intervals of their own, since niceLimitAxis() takes any: each widened to the
+// counting loops' window where they end within the budget, and past it to
+// the window promised.
+#include "chartxynicewindow.h"
 #include "chartxyscale.h"
+#include "nicewindowcheck.h"
 
 #include <QDateTime>
 #include <QStandardItemModel>
@@ -104,6 +108,35 @@ void requireHolds(const ChartXYLimitAxis &axis, double low, double high)
     require(axis.max().toDouble() >= high);
 }
 
+// One axis of doubles widened by niceLimitAxis(): the loops' window to the
+// last bit where they end within the budget, else the promised one or, where
+// none can be represented, the limits as they were.
+void requireNiceWindow(ChartXYScale &scale, double min, double max, uint ticks, double step)
+{
+    QVariant lower(min);
+    QVariant upper(max);
+    scale.niceLimitAxis(lower, upper, ticks, step);
+    const double first = lower.toDouble();
+    const double last = upper.toDouble();
+    const bool loopsEnd = std::isfinite(min) && std::isfinite(max) && std::isfinite(max - min) &&
+        min < max && ticks > 0 && std::isfinite(step) && step > 0.0 &&
+        !(ticks == 1 && min < 0.0 && max > 0.0);
+    if (!loopsEnd) {
+        require(std::memcmp(&first, &min, sizeof min) == 0 ||
+                (std::isnan(min) && std::isnan(first)));
+        require(std::memcmp(&last, &max, sizeof max) == 0 || (std::isnan(max) && std::isnan(last)));
+        return;
+    }
+    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    if (loops.ended) {
+        require(first == loops.lower && last == loops.upper);
+        return;
+    }
+    if (first == min && last == max)
+        return;
+    require(pastBudgetFault(min, max, ticks, step, first, last).isEmpty());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -138,10 +171,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint ticks = bytes.take<uint8_t>();
     const double min = bytes.take<double>();
     const double max = bytes.take<double>();
-    QVariant lower(min);
-    QVariant upper(max);
-    scale.niceLimitAxis(lower, upper, ticks, step);
-    if (std::isfinite(min) && std::isfinite(max) && min < max)
-        requireHolds(ChartXYLimitAxis(lower, upper), min, max);
+    requireNiceWindow(scale, min, max, ticks, step);
+
+    // Any count of intervals, up to billions.
+    const double anyStep = bytes.take<double>();
+    const uint anyTicks = bytes.take<uint32_t>();
+    const double anyMin = bytes.take<double>();
+    const double anyMax = bytes.take<double>();
+    requireNiceWindow(scale, anyMin, anyMax, anyTicks, anyStep);
     return 0;
 }

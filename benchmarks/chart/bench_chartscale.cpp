@@ -1,3 +1,4 @@
+#include "chartxynicewindow.h"
 #include "chartxyscale.h"
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,25 @@ const Axis pathologicalAxes[] = {
     {"a slide of 2.5 million intervals", -0.25, 0.255, 5000000, 1.0},
     {"step 1.2e-138, 1751714973 intervals", 54535871745094872.0, 95850295176903008.0, 1751714973u,
      1.2122117805846582e-138},
+    {"-4.56e185..2.44e-186, 2, the least step", -4.56e185, 2.44e-186, 2,
+     std::numeric_limits<double>::denorm_min()},
+    {"a thousand passes from zero", 344494600652263.31, 344494731911118.25, 12, 0.7},
+    {"-8e307..8e307, 7", -8e307, 8e307, 7, 1.0},
+    {"a few units wide", 16466542.597572273, 16466542.597572278, 7, 1.0},
 };
+
+// The additions the budget allows, one after the other as the loops make
+// them, with nothing else: what a call past the budget spends before its
+// finish.
+void budgetAdditions(benchmark::State &state)
+{
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (quint64 addition = 0; addition < niceWindowAdditionBudget; ++addition)
+            sum = sum + 0.1;
+        benchmark::DoNotOptimize(sum);
+    }
+}
 
 void niceLimitAxis(benchmark::State &state, const Axis &axis)
 {
@@ -125,6 +144,8 @@ int registerAll()
         registerAxis("scale/", axis);
     for (const Axis &axis : pathologicalAxes)
         registerAxis("pathological/", axis);
+    benchmark::RegisterBenchmark("budget/the additions alone", budgetAdditions)
+        ->Unit(benchmark::kMicrosecond);
     return 0;
 }
 

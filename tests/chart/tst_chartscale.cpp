@@ -1,5 +1,6 @@
 #include "chartxynicewindow.h"
 #include "chartxyscale.h"
+#include "nicewindowcheck.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -11,151 +12,69 @@
 
 namespace {
 
-const double unknown = qQNaN();
-
-// The step the loops count in: the starting step, divided by ten while
-// `ticks` steps exceed the span.
-double fallenStep(double min, double max, uint ticks, double step)
-{
-    while (ticks * step > max - min) {
-        const double smaller = step / 10.0;
-        if (!(smaller > 0.0))
-            break;
-        step = smaller;
-    }
-    return step;
-}
-
-struct Window
-{
-    bool ended = false; // the loops found it within the additions they were allowed
-    double lower = unknown;
-    double upper = unknown;
-    double interval = 0.0; // the loops' interval where they ended or gave up
-    quint64 additions = 0;
-};
-
-// The counting loops exactly as the window is defined, addition by addition,
-// with no budget; given up after `giveUpAfter` additions only where asked, so
-// that random axes that would count for minutes end in time.
-Window countedWindow(double min, double max, uint ticks, double step,
-                     quint64 giveUpAfter = std::numeric_limits<quint64>::max())
-{
-    const double intervals = ticks;
-    const double span = max - min;
-    step = fallenStep(min, max, ticks, step);
-    quint64 additions = 0;
-    double interval = 0.0;
-    double height = 0.0; // intervals * interval
-    const auto givenUp = [&] { return ++additions > giveUpAfter; };
-    if (span > 0.0) {
-        do {
-            interval = interval + step;
-            height = intervals * interval;
-            if (givenUp())
-                return {false, unknown, unknown, interval, additions};
-        } while (height < span);
-    }
-    double top = max;
-    double bottom = min;
-    for (;;) {
-        top = top >= 0.0 ? 0.0 : bottom;
-        while (max > top) {
-            top = top + interval;
-            if (givenUp())
-                return {false, unknown, unknown, interval, additions};
-        }
-        bottom = top - height;
-        if (min >= bottom)
-            break;
-        interval = interval + step;
-        height = intervals * interval;
-        if (givenUp())
-            return {false, unknown, unknown, interval, additions};
-    }
-    while (min >= bottom + interval) {
-        bottom = bottom + interval;
-        top = top + interval;
-        if (givenUp())
-            return {false, unknown, unknown, interval, additions};
-    }
-    return {true, bottom, top, interval, additions};
-}
-
 QString bits(double value)
 {
     return QString::number(value, 'g', 17);
 }
 
-double unitInLastPlace(double value)
+// Whole numbers min ... max whose span holds at least one unit per interval,
+// so that the step 1 does not fall, and below 2^50, so that no sum of the
+// loops rounds: the window they count, worked out in whole numbers. For max
+// below zero their one pass counts from min, and the window slides back to
+// it. From zero, a window starts at the highest multiple of the interval at
+// or below min, and the interval widens by 1 until it reaches max: across
+// zero the windows that reach max only grow with the interval, so the least
+// one is found by halving; above zero they are tried one by one, and given up
+// after `giveUpAfter`.
+struct WholeWindow
 {
-    return std::nextafter(std::abs(value), qInf()) - std::abs(value);
+    bool found;
+    qint64 lower;
+    qint64 upper;
+};
+
+WholeWindow wholeWindow(qint64 min, qint64 max, qint64 ticks, qint64 giveUpAfter)
+{
+    const qint64 covering = (max - min + ticks - 1) / ticks;
+    if (max < 0)
+        return {true, min, min + ticks * covering};
+    const auto below = [min](qint64 interval) {
+        return min >= 0 ? min / interval : -((interval - 1 - min) / interval);
+    };
+    const auto reaches = [&](qint64 interval) {
+        return (below(interval) + ticks) * interval >= max;
+    };
+    qint64 interval = covering;
+    if (min < 0) {
+        qint64 wide = std::max(max, -min); // reaches max
+        while (interval < wide) {
+            const qint64 middle = interval + (wide - interval) / 2;
+            if (reaches(middle))
+                wide = middle;
+            else
+                interval = middle + 1;
+        }
+    } else {
+        while (!reaches(interval)) {
+            if (interval - covering == giveUpAfter)
+                return {false, 0, 0};
+            ++interval;
+        }
+    }
+    return {true, below(interval) * interval, (below(interval) + ticks) * interval};
 }
 
-// How far rounding may move an interval worked out from the ends of a window:
-// the bottom is the top less the intervals' product, and either end takes up
-// to `ticks` more sums as the window slides, each by a unit in its last place.
-double endsRounding(uint ticks, double lower, double upper)
+// Whether no sum of the loops rounds: min and max whole multiples of a step
+// that is a power of two, far enough below 2^53 steps.
+bool exactSums(double min, double max, uint ticks, double step)
 {
-    return (ticks + 4.0) * unitInLastPlace(std::fmax(std::abs(lower), std::abs(upper))) / ticks;
-}
-
-// The first of the header's points past the budget, for axes whose loops end
-// at all: empty where the window keeps it, else what it misses. A whole
-// number of steps is as near as rounding allows: each of the interval's sums
-// rounds by up to half a unit in its last place.
-QString shapeFault(double min, double max, uint ticks, double step, double lower, double upper)
-{
-    if (!(lower <= min && upper >= max))
-        return QStringLiteral("it does not hold min ... max");
-    const double interval = (upper - lower) / ticks;
-    const double rounding = endsRounding(ticks, lower, upper);
-    if (!(min - lower < interval + rounding))
-        return QStringLiteral("its bottom is an interval or more below min");
     const double fallen = fallenStep(min, max, ticks, step);
-    const double steps = interval / fallen;
-    const double whole = std::round(steps);
-    if (!(whole >= 1.0 && std::abs(steps - whole) <= steps * steps * 0x1p-53 + rounding / fallen))
-        return QStringLiteral("its interval is %1 steps").arg(bits(steps));
-    return {};
-}
-
-// The header's other two points past the budget: how the window may differ
-// from the loops' one, `loops`, or, where they gave up, from where they had
-// got to. Empty where it keeps them, else how it differs.
-QString differenceFault(double min, double max, uint ticks, double step, double lower, double upper,
-                        const Window &loops)
-{
-    if (lower == loops.lower && upper == loops.upper)
-        return {};
-    const double interval = (upper - lower) / ticks;
-    const double theirs = loops.interval;
-    const double rounding = endsRounding(ticks, lower, upper) +
-        (std::isfinite(loops.lower) ? endsRounding(ticks, loops.lower, loops.upper) : 0.0);
-    const double narrowest = max < 0.0 ? theirs * (1.0 - 1e-6) : theirs;
-    if (interval < narrowest - rounding)
-        return QStringLiteral("an interval of %1 for their %2").arg(bits(interval), bits(theirs));
-    if (!loops.ended)
-        return {}; // theirs would widen further
-    const double fallen = fallenStep(min, max, ticks, step);
-    double widest = 2.0 * theirs + fallen;
-    if (ticks == 1 && max < 0.0)
-        widest = std::fmax(widest, -min + fallen);
-    if (interval > widest + rounding)
-        return QStringLiteral("an interval of %1, more than twice their %2")
-            .arg(bits(interval), bits(theirs));
-    if (max >= 0.0 && std::isfinite(loops.lower) && !(interval > theirs + rounding))
-        return QStringLiteral("%1 ... %2 for their %3 ... %4, and no wider")
-            .arg(bits(lower), bits(upper), bits(loops.lower), bits(loops.upper));
-    return {};
-}
-
-// All three points: empty where the window past the budget keeps them.
-QString pastBudgetFault(double min, double max, uint ticks, double step, double lower, double upper,
-                        const Window &loops)
-{
-    const QString shape = shapeFault(min, max, ticks, step, lower, upper);
-    return shape.isEmpty() ? differenceFault(min, max, ticks, step, lower, upper, loops) : shape;
+    int exponent = 0;
+    const bool powerOfTwo = std::frexp(fallen, &exponent) == 0.5;
+    const double limit = 0x1p48 * fallen;
+    return powerOfTwo && std::floor(min / fallen) == min / fallen &&
+        std::floor(max / fallen) == max / fallen && std::abs(min) < limit &&
+        std::abs(max) < limit && ticks < 4096;
 }
 
 QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
@@ -198,6 +117,132 @@ void addRandomAxes(quint32 seed, const QVector<double> &steps)
     }
 }
 
+// Whole numbers with the step 1, as wholeWindow() takes them.
+bool wholeAxis(double min, double max, uint ticks, double step)
+{
+    return step == 1.0 && std::floor(min) == min && std::floor(max) == max &&
+        std::abs(min) < 0x1p50 && std::abs(max) < 0x1p50 && max - min >= ticks;
+}
+
+// Past the budget: the promised window, and on whole numbers the window of the
+// loops, none of whose sums rounds, where it widens a hundred times at most
+// from zero above it: well within the passes the finish makes.
+QString pastBudgetWindowFault(double min, double max, uint ticks, double step, double lower,
+                              double upper)
+{
+    const QString fault = pastBudgetFault(min, max, ticks, step, lower, upper);
+    if (!fault.isEmpty() || !wholeAxis(min, max, ticks, step))
+        return fault;
+    const WholeWindow whole = wholeWindow(qint64(min), qint64(max), ticks, 100);
+    if (whole.found && (lower != whole.lower || upper != whole.upper))
+        return QStringLiteral("%1 ... %2 for the whole numbers' %3 ... %4")
+            .arg(bits(lower), bits(upper))
+            .arg(whole.lower)
+            .arg(whole.upper);
+    return {};
+}
+
+#define verifyPastBudget(min, max, ticks, step, lower, upper)                                      \
+    do {                                                                                           \
+        const QString fault = pastBudgetWindowFault(min, max, ticks, step, lower, upper);          \
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));                                              \
+    } while (false)
+
+void addAxisRow(const char *kind, int row, double min, double max, uint ticks, double step)
+{
+    QTest::addRow("%s %d: %s..%s, %u, step %s", kind, row, qPrintable(bits(min)),
+                  qPrintable(bits(max)), ticks, qPrintable(bits(step)))
+        << min << max << ticks << step;
+}
+
+// Random axes whose loops need more additions than the budget, of each way to
+// spend it: tops counted from zero far from it, intervals of many steps below
+// and across zero and in one interval, and many intervals.
+void addPastBudgetAxes(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const double steps[] = {1.0, 0.1, 0.3, 0.001, 0.7, 0.25};
+    const auto uniform = [&](double from, double to) { return from + random.bounded(to - from); };
+    // A few decimals at most, where that leaves it apart from zero.
+    const auto decimal = [&](double value) {
+        const double digits = std::pow(10.0, double(random.bounded(4)));
+        const double rounded = std::round(value * digits) / digits;
+        return rounded != 0.0 ? rounded : value;
+    };
+    // A step that many multiples of make one interval of span.
+    const auto fine = [&](double span, uint ticks) {
+        return span / ticks * std::pow(10.0, -uniform(7.0, 300.0));
+    };
+    for (int row = 0; row < 60; ++row) {
+        const uint ticks = 1 + random.bounded(12u);
+        const double step = steps[random.bounded(6)];
+
+        // Each top from zero ten million sums or more.
+        double min = decimal(std::pow(10.0, uniform(7.0, 15.0)));
+        double max = min + std::fmax(1e-3, decimal(ticks * min / 2e7 * uniform(1e-6, 1.0)));
+        addAxisRow("far above zero", row, min, max, ticks, step);
+
+        min = -decimal(std::pow(10.0, uniform(-3.0, 12.0)));
+        max = min * uniform(0.01, 0.99);
+        addAxisRow("below zero", row, min, max, ticks, fine(max - min, ticks));
+
+        const uint across = 2 + random.bounded(11u);
+        min = -decimal(std::pow(10.0, uniform(-3.0, 12.0)));
+        max = decimal(std::pow(10.0, uniform(-3.0, 12.0)));
+        addAxisRow("across zero", row, min, max, across, fine(max - min, across));
+
+        min = decimal(std::pow(10.0, uniform(7.0, 15.0)));
+        max = min + std::fmax(1e-3, decimal(min / 2e7 * uniform(1e-6, 1.0)));
+        addAxisRow("one interval above zero", row, min, max, 1, step);
+        min = -decimal(std::pow(10.0, uniform(-3.0, 12.0)));
+        max = min * uniform(0.01, 0.99);
+        addAxisRow("one interval below zero", row, min, max, 1, fine(max - min, 1));
+
+        // A few units in the last place wide.
+        min = decimal(std::pow(10.0, uniform(-3.0, 15.0)));
+        max = min;
+        for (uint units = 1 + random.bounded(6u); units > 0; --units)
+            max = std::nextafter(max, HUGE_VAL);
+        addAxisRow("a few units wide", row, min, max, ticks, 1.0);
+
+        // Ten million intervals or more, each counted at least once.
+        const uint many = uint(uniform(1e7, 4.2e9));
+        min = decimal(uniform(-1e6, 1e6));
+        max = min + decimal(std::pow(10.0, uniform(-3.0, 8.0)));
+        if (min < 0.0 && max > 0.0)
+            max = std::fmax(max, -0.5 * min);
+        addAxisRow("many intervals", row, min, max, many, 1.0);
+    }
+}
+
+// Random whole-number axes with the step 1, past the budget in each way, that
+// widen their interval a few times at most.
+void addWholeAxes(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto whole = [&](double from, double to) {
+        return std::round(from + random.bounded(to - from));
+    };
+    const auto add = [](const char *kind, int row, double min, double max, uint ticks) {
+        if (wholeWindow(qint64(min), qint64(max), ticks, 100).found)
+            addAxisRow(kind, row, min, max, ticks, 1.0);
+    };
+    for (int row = 0; row < 60; ++row) {
+        const uint ticks = 1 + random.bounded(12u);
+        // Tops of ten million sums or more, the interval 10,000 at most a
+        // step, which seldom widens far.
+        double min = whole(1e11, 1e14);
+        add("whole, far above zero", row, min, min + whole(ticks, 1e4 * ticks * ticks), ticks);
+        min = -whole(1e10, 1e14);
+        add("whole, below zero", row, min, min + whole(2e7 * ticks, -0.99 * min), ticks);
+        const uint across = 2 + random.bounded(11u);
+        add("whole, across zero", row, -whole(1e9, 1e14), whole(1e9, 1e14), across);
+        const uint many = uint(whole(2e7, 1e9));
+        min = whole(0.0, 1e12);
+        add("whole, many intervals", row, min, min + whole(many, 4.0 * many), many);
+    }
+}
+
 } // namespace
 
 class TestChartScale : public QObject
@@ -215,8 +260,11 @@ private slots:
     void matchesCountingLoops();
     void longCounts_data();
     void longCounts();
-    void farPastBudget_data();
-    void farPastBudget();
+    void pastBudget_data();
+    void pastBudget();
+    void wholeWindowReference_data();
+    void wholeWindowReference();
+    void pastBudgetUnrepresentable();
 
     void resultDialogData_data();
     void resultDialogData();
@@ -263,7 +311,7 @@ void TestChartScale::workedRows()
     QFETCH(double, upper);
 
     const QVariant::Type type = min.type();
-    const Window counted = countedWindow(min.toDouble(), max.toDouble(), ticks, 1.0, 100000);
+    const CountedWindow counted = countedWindow(min.toDouble(), max.toDouble(), ticks, 1.0, 100000);
     QVERIFY(counted.ended);
 
     ChartXYScale scale(nullptr);
@@ -351,7 +399,7 @@ void TestChartScale::pathological()
         QCOMPARE(bits(upper.toDouble()), bits(max));
         return;
     }
-    const Window loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
     QVERIFY(loops.ended);
     QCOMPARE(lower.type(), QVariant::Double);
     QCOMPARE(bits(lower.toDouble()), bits(loops.lower));
@@ -378,18 +426,21 @@ void TestChartScale::matchesCountingLoops()
     QFETCH(uint, ticks);
     QFETCH(double, step);
 
-    const Window loops = countedWindow(min, max, ticks, step, countLimit);
+    const CountedWindow loops = countedWindow(min, max, ticks, step, countLimit);
     QVariant lower(min);
     QVariant upper(max);
     ChartXYScale scale(nullptr);
     scale.niceLimitAxis(lower, upper, ticks, step);
-    if (loops.ended && loops.additions <= niceWindowAdditionBudget) {
+    if ((loops.ended && loops.additions <= niceWindowAdditionBudget) ||
+        (loops.ended && exactSums(min, max, ticks, step))) {
+        // Within the budget the loops' own window; past it as well where no
+        // sum of theirs rounds.
         QCOMPARE(bits(lower.toDouble()), bits(loops.lower));
         QCOMPARE(bits(upper.toDouble()), bits(loops.upper));
         return;
     }
     const QString fault =
-        pastBudgetFault(min, max, ticks, step, lower.toDouble(), upper.toDouble(), loops);
+        pastBudgetFault(min, max, ticks, step, lower.toDouble(), upper.toDouble());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -400,113 +451,87 @@ void TestChartScale::longCounts_data()
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
     QTest::addColumn<bool>("pastBudget");
-    // The loops' window where counting it here would take seconds: written
-    // down from a run of the loops (10^8 to 10^12 additions), or, where every
-    // sum is exact, worked out by hand; unknown where the loops run here.
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
 
     // Within the budget: the loops' own window, to the last bit.
     QTest::newRow("-1822.74..-1726.20, 1, step 0.001: one pass of 96,541 additions")
-        << -1822.74 << -1726.20 << 1u << 0.001 << false << unknown << unknown;
+        << -1822.74 << -1726.20 << 1u << 0.001 << false;
     QTest::newRow("-27445.99..-26032.77, 6, step 0.001: 70 level passes, ended by rounding")
-        << -27445.994002865871 << -26032.765451527615 << 6u << 0.001 << false << unknown << unknown;
+        << -27445.994002865871 << -26032.765451527615 << 6u << 0.001 << false;
     QTest::newRow("380000.1..380000.8, 7: a top of 1.9 million additions")
-        << 380000.1 << 380000.8 << 7u << 1.0 << false << unknown << unknown;
+        << 380000.1 << 380000.8 << 7u << 1.0 << false;
     QTest::newRow("100000..1000000, 5: 20,001 passes")
-        << 100000.0 << 1000000.0 << 5u << 1.0 << false << unknown << unknown;
+        << 100000.0 << 1000000.0 << 5u << 1.0 << false;
     // Other starting steps, in 70,000 to 1,100,000 additions, most of them
     // passes that widen the interval.
-    QTest::newRow("11763..102353.6, 4, step 0.3")
-        << 11763.0 << 102353.6 << 4u << 0.3 << false << 0.0 << 102353.99999984525;
-    QTest::newRow("-10938..13891, 5, step 0.1")
-        << -10938.0 << 13891.0 << 5u << 0.1 << false << -10938.000000004729 << 16407.000000007094;
+    QTest::newRow("11763..102353.6, 4, step 0.3") << 11763.0 << 102353.6 << 4u << 0.3 << false;
+    QTest::newRow("-10938..13891, 5, step 0.1") << -10938.0 << 13891.0 << 5u << 0.1 << false;
     QTest::newRow("27809.5834..47806.7799, 1, step 0.1")
-        << 27809.5834 << 47806.7799 << 1u << 0.1 << false << 23903.399999932652
-        << 47806.799999865303;
+        << 27809.5834 << 47806.7799 << 1u << 0.1 << false;
     QTest::newRow("100166.196..362171.881, 5, step 0.7")
-        << 100166.196 << 362171.881 << 5u << 0.7 << false << 60362.399999909336
-        << 362174.3999994559;
+        << 100166.196 << 362171.881 << 5u << 0.7 << false;
     QTest::newRow("-161734.56..43266.93, 6, step 0.05")
-        << -161734.56 << 43266.93 << 6u << 0.05 << false << -161734.60000043846
-        << 80867.300000219213;
+        << -161734.56 << 43266.93 << 6u << 0.05 << false;
 
-    // Past it, each spending the budget in another part of the loops: the
-    // loops' window.
+    // Past it, each spending the budget in another part of the loops.
     QTest::newRow("10..2000010.5, 1, step 0.7: an interval of 2.9 million steps")
-        << 10.0 << 2000010.5 << 1u << 0.7 << true << unknown << unknown;
+        << 10.0 << 2000010.5 << 1u << 0.7 << true;
     QTest::newRow("1234567.8..1234568.3, 7: a top of 15 million additions")
-        << 1234567.8 << 1234568.3 << 7u << 1.0 << true << unknown << unknown;
+        << 1234567.8 << 1234568.3 << 7u << 1.0 << true;
     QTest::newRow("88100..88102, 1, step 0.001: 107 passes of 44,000 additions")
-        << 88100.0 << 88102.0 << 1u << 0.001 << true << unknown << unknown;
+        << 88100.0 << 88102.0 << 1u << 0.001 << true;
     QTest::newRow("12713..2468489, 4, step 0.05: 63,565 passes")
-        << 12713.0 << 2468489.0 << 4u << 0.05 << true << unknown << unknown;
+        << 12713.0 << 2468489.0 << 4u << 0.05 << true;
     QTest::newRow("-0.25..0.255, 5000000: a slide of 2.5 million intervals")
-        << -0.25 << 0.255 << 5000000u << 1.0 << true << unknown << unknown;
+        << -0.25 << 0.255 << 5000000u << 1.0 << true;
     QTest::newRow("-1..2, 4000000, step 2^-22: a slide of 854,272 intervals that ends on min")
-        << -1.0 << 2.0 << 4000000u << 0x1p-22 << true << unknown << unknown;
+        << -1.0 << 2.0 << 4000000u << 0x1p-22 << true;
     QTest::newRow("123456789.125..123456790.5, 7: interval 0.3, a top of 4e8 additions")
-        << 123456789.125 << 123456790.5 << 7u << 1.0 << true << 123456789.06572384
-        << 123456791.16572383;
+        << 123456789.125 << 123456790.5 << 7u << 1.0 << true;
     QTest::newRow("1e9..1e9+1, 7: interval 0.2, a top of 5e9 additions")
-        << 1e9 << 1e9 + 1 << 7u << 1.0 << true << 999999999.83031642 << 1000000001.2303164;
+        << 1e9 << 1e9 + 1 << 7u << 1.0 << true;
     QTest::newRow("400000000.3..400000000.9, 5: interval 0.2, a top of 2e9 additions")
-        << 400000000.3 << 400000000.9 << 5u << 1.0 << true << 400000000.16990578
-        << 400000001.16990578;
+        << 400000000.3 << 400000000.9 << 5u << 1.0 << true;
     QTest::newRow("7654321.01..7654321.02, 4: interval 0.003, a top of 2.6e9 additions")
-        << 7654321.01 << 7654321.02 << 4u << 1.0 << true << 7654321.0089632068
-        << 7654321.0209632069;
+        << 7654321.01 << 7654321.02 << 4u << 1.0 << true;
     QTest::newRow("554348012576.666..554351399672.626, 7, step 0.7: 143 passes of tops of a "
                   "million sums far from zero")
-        << 554348012576.666 << 554351399672.626 << 7u << 0.7 << true << 554348012409.0947
-        << 554351400205.3948;
+        << 554348012576.666 << 554351399672.626 << 7u << 0.7 << true;
     QTest::newRow("1e12..1e12+1, 1: a top of 1e12 whole steps")
-        << 1e12 << 1e12 + 1 << 1u << 1.0 << true << 1e12 << 1e12 + 1;
+        << 1e12 << 1e12 + 1 << 1u << 1.0 << true;
     QTest::newRow("1e9..1e12, 5: an interval of 2e11 whole steps")
-        << 1e9 << 1e12 << 5u << 1.0 << true << 0.0 << 1e12;
+        << 1e9 << 1e12 << 5u << 1.0 << true;
 
-    // Past it, below zero, where each pass counts from the bottom of the one
-    // before: the loops' window, or one near it.
+    // Past it, below zero, where each pass of the loops counts from the
+    // bottom of the one before, which their rounding moves.
     QTest::newRow("-1822.7359..-1726.2031, 1, step 0.001: 1.7 million level passes, then zero")
-        << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true << unknown << unknown;
+        << -1822.7359234637904 << -1726.203085972667 << 1u << 0.001 << true;
     QTest::newRow("-29745.17..-26737.45, 2, step 0.001: level passes until the count drops")
-        << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true << unknown << unknown;
+        << -29745.165536675417 << -26737.448390960839 << 2u << 0.001 << true;
     QTest::newRow("-11630.04..-1833.31, 4, step 0.001: level passes until the top reaches zero")
-        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true << unknown << unknown;
+        << -11630.044900000001 << -1833.3108999999999 << 4u << 0.001 << true;
     QTest::newRow("-403564.66..-372774.48, 5, step 0.001: 6 million steps, then 4 level passes")
-        << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true << unknown << unknown;
+        << -403564.65969356801 << -372774.4781635782 << 5u << 0.001 << true;
     QTest::newRow("-600190.11..-583731.18, 6, step 0.001: 2.7 million steps, then 3 level passes")
-        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true << unknown << unknown;
-    QTest::newRow("-21690826..-12499264, 8, step 0.01: 16 million level passes, whose rounding "
-                  "moves the bottom by 7e-10 of the height")
-        << -21690826.0 << -12499264.0 << 8u << 0.01 << true << -23003906.283670828
-        << -12499263.955103926;
-    QTest::newRow("-12231221.4814..-5826007.5088, 4, step 0.003: 178 million level passes, "
-                  "which end an interval lower")
-        << -12231221.4814 << -5826007.5088 << 4u << 0.003 << true << -14366292.808453387
-        << -5826007.500239823;
-    QTest::newRow("-2957189..-483966, 3, step 0.003: 54 million level passes, whose top "
-                  "reaches zero a step later")
-        << -2957189.0 << -483966.0 << 3u << 0.003 << true << -2957189.013188754 << 0.0;
+        << -600190.10622379475 << -583731.17943917599 << 6u << 0.001 << true;
+    QTest::newRow("-21690826..-12499264, 8, step 0.01: 16 million level passes")
+        << -21690826.0 << -12499264.0 << 8u << 0.01 << true;
+    QTest::newRow("-12231221.4814..-5826007.5088, 4, step 0.003: 178 million level passes")
+        << -12231221.4814 << -5826007.5088 << 4u << 0.003 << true;
+    QTest::newRow("-2957189..-483966, 3, step 0.003: 54 million level passes")
+        << -2957189.0 << -483966.0 << 3u << 0.003 << true;
 
-    // Past it, where the rounding of the loops' sums ends a pass that the
-    // finish skips: a wider window.
-    QTest::newRow("0..32673.568, 6, step 0.001: min at zero, 15,740 passes from zero, the "
-                  "last ended by rounding")
-        << 0.0 << 32673.568 << 6u << 0.001 << true << unknown << unknown;
-    QTest::newRow("-3539560.24..-1531087.379, 3, step 0.3: 98,535 level passes, the last ended "
-                  "by rounding")
-        << -3539560.24 << -1531087.379 << 3u << 0.3 << true << unknown << unknown;
-    QTest::newRow("-1057085579011.737..-1057082026686.499, 2, step 0.1: 159,180 level passes, "
-                  "the last ended by rounding, nearly twice as wide")
-        << -1057085579011.737 << -1057082026686.499 << 2u << 0.1 << true << unknown << unknown;
-    QTest::newRow("-6428128.11..-3506544.56, 3, step 0.01: 7.5 million level passes, the last "
-                  "ended by rounding")
-        << -6428128.11 << -3506544.56 << 3u << 0.01 << true << -6428128.11 << -3282400.077526428;
+    // Past it, where the rounding of the loops' sums ends a pass early.
+    QTest::newRow("0..32673.568, 6, step 0.001: min at zero, 15,740 passes from zero")
+        << 0.0 << 32673.568 << 6u << 0.001 << true;
+    QTest::newRow("-3539560.24..-1531087.379, 3, step 0.3: 98,535 level passes")
+        << -3539560.24 << -1531087.379 << 3u << 0.3 << true;
+    QTest::newRow("-1057085579011.737..-1057082026686.499, 2, step 0.1: 159,180 level passes")
+        << -1057085579011.737 << -1057082026686.499 << 2u << 0.1 << true;
+    QTest::newRow("-6428128.11..-3506544.56, 3, step 0.01: 7.5 million level passes")
+        << -6428128.11 << -3506544.56 << 3u << 0.01 << true;
     QTest::newRow("225068090174.61..225068356081.085, 2, step 0.1: tops of 1.7 million sums "
-                  "far from zero, which end a pass by rounding")
-        << 225068090174.61 << 225068356081.085 << 2u << 0.1 << true << 225068089950.9378
-        << 225068356161.9378;
+                  "far from zero")
+        << 225068090174.61 << 225068356081.085 << 2u << 0.1 << true;
 }
 
 void TestChartScale::longCounts()
@@ -516,70 +541,127 @@ void TestChartScale::longCounts()
     QFETCH(uint, ticks);
     QFETCH(double, step);
     QFETCH(bool, pastBudget);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
 
-    const Window withinBudget = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
-    QCOMPARE(!withinBudget.ended, pastBudget);
-    const Window loops = std::isnan(lower) ? countedWindow(min, max, ticks, step)
-                                           : Window {true, lower, upper, (upper - lower) / ticks};
-    double first = 0.0;
-    double last = 0.0;
-    QVERIFY(niceWindow(min, max, ticks, step, &first, &last));
+    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    QCOMPARE(!loops.ended, pastBudget);
+    double lower = 0.0;
+    double upper = 0.0;
+    QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
     if (!pastBudget) {
-        QCOMPARE(bits(first), bits(loops.lower));
-        QCOMPARE(bits(last), bits(loops.upper));
+        QCOMPARE(bits(lower), bits(loops.lower));
+        QCOMPARE(bits(upper), bits(loops.upper));
         return;
     }
-    const QString fault = pastBudgetFault(min, max, ticks, step, first, last, loops);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    verifyPastBudget(min, max, ticks, step, lower, upper);
 }
 
-void TestChartScale::farPastBudget_data()
+void TestChartScale::pastBudget_data()
 {
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<uint>("ticks");
     QTest::addColumn<double>("step");
-    // The steps in the loops' interval, worked out by hand; 0 where the loops
-    // never end, as their sums stop growing.
-    QTest::addColumn<int>("loopsSteps");
 
-    QTest::newRow("1e12..1e12+1, 7: a top of 5e12 additions") << 1e12 << 1e12 + 1 << 7u << 1.0 << 2;
+    QTest::newRow("1e12..1e12+1, 7: a top of 5e12 additions") << 1e12 << 1e12 + 1 << 7u << 1.0;
     QTest::newRow("0..10, 4,000,000,000: a top of 3.3e9 additions and a slide of 6.7e8")
-        << 0.0 << 10.0 << 4000000000u << 1.0 << 3;
+        << 0.0 << 10.0 << 4000000000u << 1.0;
     QTest::newRow("1e17..1e17+32, 7: the top's sums stop growing past 2^53")
-        << 1e17 << 1e17 + 32 << 7u << 1.0 << 0;
+        << 1e17 << 1e17 + 32 << 7u << 1.0;
     QTest::newRow("0..1e20, 7: the interval's sums stop growing past 2^53")
-        << 0.0 << 1e20 << 7u << 1.0 << 0;
+        << 0.0 << 1e20 << 7u << 1.0;
     QTest::newRow("1..6, 7, step 1.2e-138: the interval's sums stop growing")
-        << 1.0 << 6.0 << 7u << 1.2e-138 << 0;
+        << 1.0 << 6.0 << 7u << 1.2e-138;
+    QTest::newRow("5.45e16..9.59e16, 1751714973, step 1.2e-138")
+        << 54535871745094872.0 << 95850295176903008.0 << 1751714973u << 1.2122117805846582e-138;
+    QTest::newRow("-4.56e185..2.44e-186, 2, the least step")
+        << -4.56e185 << 2.44e-186 << 2u << smallest;
+    QTest::newRow("1..6, 7, the least step") << 1.0 << 6.0 << 7u << smallest;
+    QTest::newRow("-1e-300..1e-300, 2, the least step") << -1e-300 << 1e-300 << 2u << smallest;
+    // A few units in the last place wide: more multiples of the interval lie
+    // between zero and min than the doubles tell apart.
+    QTest::newRow("16466542.597572273..16466542.597572278, 7")
+        << 16466542.597572273 << 16466542.597572278 << 7u << 1.0;
+    QTest::newRow("870743646901594.5..870743646901595.12, 9")
+        << 870743646901594.5 << 870743646901595.12 << 9u << 1.0;
+    QTest::newRow("-8e307..8e307, 7") << -8e307 << 8e307 << 7u << 1.0;
+    QTest::newRow("1e308..1.5e308, 3") << 1e308 << 1.5e308 << 3u << 1.0;
+    QTest::newRow("1.7e308..1.79e308, 7") << 1.7e308 << 1.79e308 << 7u << 1.0;
+    QTest::newRow("-1.79e308..-1.7e308, 3") << -1.79e308 << -1.7e308 << 3u << 1.0;
+    QTest::newRow("-1.7e308..-1e308, 7") << -1.7e308 << -1e308 << 7u << 1.0;
+    QTest::newRow("half the largest double..the largest, 1") << largest / 2 << largest << 1u << 1.0;
+    QTest::newRow("0..the largest double, 2") << 0.0 << largest << 2u << 1.0;
+    QTest::newRow("-the largest double..-1, 5") << -largest << -1.0 << 5u << 1.0;
+    QTest::newRow("344494600652263.31..344494731911118.25, 12, step 0.7: a thousand passes "
+                  "from zero, then the interval that always fits")
+        << 344494600652263.31 << 344494731911118.25 << 12u << 0.7;
+
+    addPastBudgetAxes(20121224);
+    addWholeAxes(20121225);
 }
 
-void TestChartScale::farPastBudget()
+void TestChartScale::pastBudget()
 {
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(uint, ticks);
     QFETCH(double, step);
-    QFETCH(int, loopsSteps);
 
     QVERIFY(!countedWindow(min, max, ticks, step, niceWindowAdditionBudget).ended);
     double lower = 0.0;
     double upper = 0.0;
     QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
-    QVERIFY(std::isfinite(lower) && std::isfinite(upper));
-    QVERIFY2(lower <= min && upper >= max,
-             qPrintable(bits(lower) + QLatin1String(" ... ") + bits(upper)));
-    if (loopsSteps == 0)
-        return; // where the loops never end, that is all
-    Window loops;
-    loops.ended = true;
-    const double fallen = fallenStep(min, max, ticks, step);
-    for (int steps = 0; steps < loopsSteps; ++steps)
-        loops.interval = loops.interval + fallen;
-    const QString fault = pastBudgetFault(min, max, ticks, step, lower, upper, loops);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    verifyPastBudget(min, max, ticks, step, lower, upper);
+}
+
+void TestChartScale::wholeWindowReference_data()
+{
+    QTest::addColumn<qint64>("min");
+    QTest::addColumn<qint64>("max");
+    QTest::addColumn<uint>("ticks");
+
+    QRandomGenerator random(20121226);
+    for (int row = 0; row < 3000; ++row) {
+        const int magnitude = int(std::pow(10.0, random.bounded(6.0)));
+        const qint64 min = random.bounded(-magnitude, magnitude + 1);
+        const qint64 max =
+            row % 2 ? min + random.bounded(1, 60) : random.bounded(-magnitude, magnitude + 1);
+        const uint ticks = 1 + random.bounded(12u);
+        if (max - min < ticks || (ticks == 1 && min < 0 && max > 0))
+            continue;
+        QTest::addRow("%lld..%lld, %u", min, max, ticks) << min << max << ticks;
+    }
+}
+
+// Where the loops are cheap, they count what the whole-number reference
+// works out.
+void TestChartScale::wholeWindowReference()
+{
+    QFETCH(qint64, min);
+    QFETCH(qint64, max);
+    QFETCH(uint, ticks);
+
+    const CountedWindow loops = countedWindow(min, max, ticks, 1.0, 100000000);
+    QVERIFY(loops.ended);
+    const WholeWindow whole = wholeWindow(min, max, ticks, 100000000);
+    QVERIFY(whole.found);
+    QCOMPARE(bits(loops.lower), bits(double(whole.lower)));
+    QCOMPARE(bits(loops.upper), bits(double(whole.upper)));
+}
+
+// A window whose top lies past the largest double: false, and the limits
+// are left as they are.
+void TestChartScale::pastBudgetUnrepresentable()
+{
+    const double min = 1.6179238213760842e308;
+    const double max = std::numeric_limits<double>::max();
+    QVERIFY(!countedWindow(min, max, 3, 1.0, niceWindowAdditionBudget).ended);
+    double lower = 1.0;
+    double upper = 2.0;
+    QVERIFY(!niceWindow(min, max, 3, 1.0, &lower, &upper));
+    QCOMPARE(lower, 1.0);
+    QCOMPARE(upper, 2.0);
 }
 
 void TestChartScale::resultDialogData_data()
