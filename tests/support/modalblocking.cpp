@@ -29,6 +29,32 @@ void endModal(QWidget *modal)
         modal->close();
 }
 
+// Notes what modal shows and tries the window behind it: a click on
+// simulation, then a click on edit and a key typed.
+void tryWhileShown(QWidget *modal, QWidget *simulation, QLineEdit *edit, OwnerTries *tries)
+{
+    ++tries->shown;
+    tries->caption = captionOf(modal);
+    tries->modality = modal->windowModality();
+    // The timer that handed modal over does not fire while this runs; this
+    // one ends what the tries open over modal.
+    QTimer further;
+    further.setInterval(5);
+    QObject::connect(&further, &QTimer::timeout, [tries, modal]() {
+        QWidget *active = QApplication::activeModalWidget();
+        if (active && active != modal && active->isVisible()) {
+            ++tries->opened;
+            endModal(active);
+        }
+    });
+    further.start();
+    clickThroughWindow(simulation);
+    tries->fieldBefore = edit->text();
+    clickThroughWindow(edit);
+    typeThroughWindow(edit->window(), QStringLiteral("7"));
+    tries->fieldAfter = edit->text();
+}
+
 } // namespace
 
 void clickThroughWindow(QWidget *widget)
@@ -55,32 +81,11 @@ OwnerTries tryOwnerWhileModal(QWidget *window, const QString &opener, const QStr
                  qPrintable(field));
         return tries;
     }
-    tries.leftOpen =
-        handleModalWidgets([button]() { clickThroughWindow(button); },
-                           [&](QWidget *modal) {
-                               ++tries.shown;
-                               tries.caption = captionOf(modal);
-                               tries.modality = modal->windowModality();
-                               // The timer that handed modal over does not fire again while
-                               // this runs; this one ends what the tries open over modal.
-                               QTimer further;
-                               further.setInterval(5);
-                               QObject::connect(&further, &QTimer::timeout, [&tries, modal]() {
-                                   QWidget *active = QApplication::activeModalWidget();
-                                   if (active && active != modal && active->isVisible()) {
-                                       ++tries.opened;
-                                       endModal(active);
-                                   }
-                               });
-                               further.start();
-                               clickThroughWindow(simulation);
-                               tries.fieldBefore = edit->text();
-                               clickThroughWindow(edit);
-                               typeThroughWindow(window, QStringLiteral("7"));
-                               tries.fieldAfter = edit->text();
-                               further.stop();
-                               endModal(modal);
-                           });
+    tries.leftOpen = handleModalWidgets([button]() { clickThroughWindow(button); },
+                                        [&](QWidget *modal) {
+                                            tryWhileShown(modal, simulation, edit, &tries);
+                                            endModal(modal);
+                                        });
     return tries;
 }
 

@@ -8,9 +8,10 @@
 #include <QMetaType>
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 
 #include <limits>
+
+class QWidget;
 
 // Where widget lies in window, in the window's coordinates, as laid out now.
 QRect placeIn(const QWidget *widget, const QWidget *window);
