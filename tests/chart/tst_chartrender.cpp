@@ -210,6 +210,9 @@ private slots:
     void dataGridPosition_data();
     void dataGridPosition();
     void slotsInOrder();
+
+    void labelBoxes_data();
+    void labelBoxes();
 };
 
 void TestChartRender::initTestCase()
@@ -724,6 +727,76 @@ void TestChartRender::slotsInOrder()
     QCOMPARE(ChartXY::staticMetaObject.method(ChartXY::staticMetaObject.methodOffset())
                  .methodSignature(),
              QByteArray("updateChart()"));
+}
+
+void TestChartRender::labelBoxes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yAxis");
+    QTest::addColumn<double>("left");
+    // Of an X box; a Y box stands half the font's pixel size above it.
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("width");
+
+    // From a third of the 152 pixels between X major ticks left of each,
+    // 101 wide, 12 below the axis at 335.
+    const double third = 152 / 3.0;
+    const char *xLabels[] = {"0", "2", "4", "6"};
+    for (int i = 0; i < 4; ++i) {
+        QTest::addRow("X %s", xLabels[i])
+            << QString::fromLatin1(xLabels[i]) << false << 72 + 152 * i - third << 347.0 << 101.0;
+    }
+    // From 4 to 52, 12 left of the axis at 64, on the Y major ticks, which
+    // lie 304 / 7 apart from 327 up.
+    const char *yLabels[] = {"29.6", "30.4", "31.2", "32", "32.8", "33.6", "34.4", "35.2"};
+    for (int i = 0; i < 8; ++i) {
+        QTest::addRow("Y %s", yLabels[i])
+            << QString::fromLatin1(yLabels[i]) << true << 4.0 << 327 - 304.0 * i / 7 << 48.0;
+    }
+}
+
+void TestChartRender::labelBoxes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, yAxis);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, width);
+
+    Fixture fixture;
+    QVector<RecordedText> found;
+    for (const RecordedText &recorded : fixture.record().texts) {
+        if (recorded.text == text)
+            found.append(recorded);
+    }
+    QCOMPARE(found.size(), 1);
+
+    // Where the painter puts the text in the box, from the metrics of the
+    // font it paints in: the viewport's, on the viewport.
+    const QWidget *viewport = fixture.chart.viewport();
+    const QFont font(viewport->font(), viewport);
+    const QFontMetricsF metrics(font);
+    const int pixelSize = QFontInfo(font).pixelSize();
+    const double advance = metrics.horizontalAdvance(text);
+    QPointF baseline;
+    if (yAxis) {
+        // Right-aligned, and centred in a box as high as the pixel size.
+        const double boxTop = top - pixelSize / 2;
+        baseline = QPointF(left + width - advance,
+                           boxTop + (pixelSize - metrics.ascent() - metrics.descent()) / 2 +
+                               metrics.ascent());
+    } else {
+        // Centred, from the top of the box.
+        baseline = QPointF(left + (width - advance) / 2, top + metrics.ascent());
+    }
+    // Text is placed on a grid of 1/64 pixel.
+    const QPointF offset = found.at(0).baseline - baseline;
+    QVERIFY2(std::abs(offset.x()) < 1.0 / 64 && std::abs(offset.y()) < 1.0 / 64,
+             qPrintable(QStringLiteral("baseline starts at (%1, %2), not (%3, %4)")
+                            .arg(found.at(0).baseline.x())
+                            .arg(found.at(0).baseline.y())
+                            .arg(baseline.x())
+                            .arg(baseline.y())));
 }
 
 QTEST_MAIN(TestChartRender)

@@ -8,6 +8,7 @@
 #include "graph.h"
 #include "programapplication.h"
 #include "recordingdevice.h"
+#include "windowgeometry.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -50,12 +51,6 @@ private:
     Q_DISABLE_COPY(ProgramFonts)
     const QFont previous = QApplication::font();
 };
-
-// Where widget lies in dialog.
-QRect placeIn(const QWidget *widget, const QWidget *dialog)
-{
-    return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
-}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "fieldtables.h"
 #include "formprobing.h"
 #include "mainwindow.h"
+#include "modalblocking.h"
+#include "windowgeometry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +150,11 @@ private slots:
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
+
+    void heightShares_data();
+    void heightShares();
+    void blockedWhileModal_data();
+    void blockedWhileModal();
 };
 
 void TestKelu::form()
@@ -373,6 +380,48 @@ void TestKelu::closeEndsEventLoop_data()
 void TestKelu::closeEndsEventLoop()
 {
     verifyClosing<MainWindow>();
+}
+
+void TestKelu::heightShares_data()
+{
+    addGrowthColumns();
+    // The info group takes what its bounds allow of the added height, which
+    // brings it to its maximum; the model group takes the rest and pushes the
+    // group of "Close" down, which keeps its height.
+    const int most = QWIDGETSIZE_MAX;
+    // At the opening size the group's minimum width of 632 is 4 more than the
+    // 650 - 2 * 11 that the margins leave, so it stands out 4 to the right
+    // of the groups below it until the window is wide enough.
+    QTest::newRow("groupBox") << "groupBox" << EdgeMoves {0, 0, addedWidth - 4, anyMove}
+                              << SizeBounds {QSize(632, 132), QSize(most, 170)}
+                              << SizeBounds {QSize(632, 170), QSize(most, 170)};
+    const SizeBounds atLeast244 = heightBetween(244, most);
+    QTest::newRow("groupBox_2") << "groupBox_2" << EdgeMoves {0, anyMove, addedWidth, addedHeight}
+                                << atLeast244 << atLeast244;
+    const SizeBounds atLeast41 = heightBetween(41, most);
+    QTest::newRow("groupBox_3") << "groupBox_3"
+                                << EdgeMoves {0, addedHeight, addedWidth, addedHeight} << atLeast41
+                                << atLeast41;
+    QTest::newRow("btnClose") << "btnClose"
+                              << EdgeMoves {addedWidth, addedHeight, addedWidth, addedHeight}
+                              << anySize() << anySize();
+}
+
+void TestKelu::heightShares()
+{
+    verifyGrowth<MainWindow>();
+}
+
+void TestKelu::blockedWhileModal_data()
+{
+    addOwnerBlockedColumns();
+    QTest::newRow("result box") << "btnSimulation" << valid << "The end of of simulation";
+    QTest::newRow("warning") << "btnSimulation" << QStringList() << "The value out of range!";
+}
+
+void TestKelu::blockedWhileModal()
+{
+    verifyOwnerBlocked<MainWindow>(fields);
 }
 
 QTEST_MAIN(TestKelu)

@@ -2,6 +2,8 @@
 #include "fieldtables.h"
 #include "formprobing.h"
 #include "mainwindow.h"
+#include "modalblocking.h"
+#include "windowgeometry.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -77,6 +79,11 @@ private slots:
     void simulationIgnoresDesktopLocale();
     void closeEndsEventLoop_data();
     void closeEndsEventLoop();
+
+    void heightShares_data();
+    void heightShares();
+    void blockedWhileModal_data();
+    void blockedWhileModal();
 };
 
 void TestTalvo::form()
@@ -312,6 +319,50 @@ void TestTalvo::closeEndsEventLoop_data()
 void TestTalvo::closeEndsEventLoop()
 {
     verifyClosing<MainWindow>();
+}
+
+void TestTalvo::heightShares_data()
+{
+    addGrowthColumns();
+    // The info group keeps the minimum height that prevails over its lower
+    // maximum, and the label under it keeps its own; the model group takes
+    // all the added height and pushes the group of "Close" down, which keeps
+    // its own.
+    QTest::newRow("groupBox") << "groupBox" << EdgeMoves {0, 0, addedWidth, 0} << fixedHeight(156)
+                              << fixedHeight(156);
+    QTest::newRow("label_10") << "label_10" << EdgeMoves {0, 0, addedWidth, 0} << anySize()
+                              << anySize();
+    const SizeBounds model {QSize(728, 351), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)};
+    QTest::newRow("groupBox_2") << "groupBox_2" << EdgeMoves {0, 0, addedWidth, addedHeight}
+                                << model << model;
+    const SizeBounds atLeast41 = heightBetween(41, QWIDGETSIZE_MAX);
+    QTest::newRow("groupBox_3") << "groupBox_3"
+                                << EdgeMoves {0, addedHeight, addedWidth, addedHeight} << atLeast41
+                                << atLeast41;
+    // "Simulation" at the left of the last grid row, "Close" at the right of
+    // the bottom group, each as wide as before.
+    QTest::newRow("btnSimulation")
+        << "btnSimulation" << EdgeMoves {0, anyMove, 0, anyMove} << anySize() << anySize();
+    QTest::newRow("btnClose") << "btnClose"
+                              << EdgeMoves {addedWidth, addedHeight, addedWidth, addedHeight}
+                              << anySize() << anySize();
+}
+
+void TestTalvo::heightShares()
+{
+    verifyGrowth<MainWindow>();
+}
+
+void TestTalvo::blockedWhileModal_data()
+{
+    addOwnerBlockedColumns();
+    QTest::newRow("result box") << "btnSimulation" << valid << "The end of of simulation";
+    QTest::newRow("warning") << "btnSimulation" << QStringList() << "The value out of range!";
+}
+
+void TestTalvo::blockedWhileModal()
+{
+    verifyOwnerBlocked<MainWindow>(fields);
 }
 
 QTEST_MAIN(TestTalvo)

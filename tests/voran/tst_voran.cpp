@@ -5,7 +5,9 @@
 #include "formprobing.h"
 #include "itemkeywords.h"
 #include "mainwindow.h"
+#include "modalblocking.h"
 #include "voranexample.h"
+#include "windowgeometry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -180,6 +182,11 @@ private slots:
     void questionnaire();
     void questionnaireScoreThenSimulation_data();
     void questionnaireScoreThenSimulation();
+
+    void heightShares_data();
+    void heightShares();
+    void blockedWhileModal_data();
+    void blockedWhileModal();
 };
 
 void TestVoran::form()
@@ -736,6 +743,70 @@ void TestVoran::questionnaireScoreThenSimulation()
     QCOMPARE(questionnaire.leftOpen, 0);
     // The fields as the questionnaire left them.
     verifyFieldPress(&window, fieldCheck, fieldTexts(&window, fields), rejected);
+}
+
+void TestVoran::heightShares_data()
+{
+    addGrowthColumns();
+    const SizeBounds atLeast41 = heightBetween(41, QWIDGETSIZE_MAX);
+    // The info group keeps its fixed height; the model group takes all the
+    // added height and pushes the group of "Close" down, which keeps its own.
+    QTest::newRow("groupBox") << "groupBox" << EdgeMoves {0, 0, addedWidth, 0} << fixedHeight(221)
+                              << fixedHeight(221);
+    QTest::newRow("groupBox_2") << "groupBox_2" << EdgeMoves {0, 0, addedWidth, addedHeight}
+                                << anySize() << anySize();
+    QTest::newRow("groupBox_3") << "groupBox_3"
+                                << EdgeMoves {0, addedHeight, addedWidth, addedHeight} << atLeast41
+                                << atLeast41;
+    // "Simulation" keeps its place at the left of its row and never grows
+    // taller than 36, however much room its row gets.
+    QTest::newRow("btnSimulation") << "btnSimulation" << EdgeMoves {0, anyMove, 0, anyMove}
+                                   << heightBetween(0, 36) << fixedHeight(36);
+    // "Close" stays at the right of its group, 120 wide.
+    QTest::newRow("btnClose") << "btnClose"
+                              << EdgeMoves {addedWidth, addedHeight, addedWidth, addedHeight}
+                              << fixedWidth(120) << fixedWidth(120);
+    // The fields keep their widths; where they stand the labels beside them
+    // decide.
+    const EdgeMoves anyMoves {anyMove, anyMove, anyMove, anyMove};
+    for (int i = 0; i < 8; ++i) {
+        const SizeBounds width = fixedWidth(i < 7 ? 73 : 110);
+        QTest::newRow(qPrintable(fields.at(i))) << fields.at(i) << anyMoves << width << width;
+    }
+}
+
+void TestVoran::heightShares()
+{
+    verifyGrowth<MainWindow>();
+}
+
+void TestVoran::blockedWhileModal_data()
+{
+    addOwnerBlockedColumns();
+    // The fields valid, so that a click on "Simulation" that got through
+    // would open the result dialog.
+    QTest::newRow("result dialog") << "btnSimulation" << valid << "A person's VORAN score";
+    QTest::newRow("warning") << "btnSimulation" << QStringList()
+                             << "The 'Restrained eating' value out of range!";
+    const char *questionnaires[][2] = {
+        {"pushButton_RES", "Calculating the score on “Restrained eating” scale..."},
+        {"pushButton_EM", "Calculating the score on “Emotional eating” scale..."},
+        {"pushButton_EXT", "Calculating the score on “External eating” scale..."},
+        {"pushButton_PS", "Calculating the score on “Personal standards” scale..."},
+        {"pushButton_MD",
+         "Calculating the score on “Concern over mistakes, doubts about actions” scale..."},
+        {"pushButton_BOD", "model VORAN"},
+        {"pushButton_KELU", "model VORAN"},
+    };
+    for (const auto &questionnaire : questionnaires) {
+        QTest::newRow(questionnaire[0])
+            << questionnaire[0] << valid << QString::fromUtf8(questionnaire[1]);
+    }
+}
+
+void TestVoran::blockedWhileModal()
+{
+    verifyOwnerBlocked<MainWindow>(fields);
 }
 
 QTEST_MAIN(TestVoran)
