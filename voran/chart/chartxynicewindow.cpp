@@ -23,8 +23,9 @@ double stepsAtLeast(double least, double step)
 // from the least multiple of the step whose intervals cover the span. From
 // zero, a window that misses max keeps its count of intervals from min to max
 // until the count up to max drops or, below zero, the count down to min, so
-// each pass widens straight to the next such interval. From span / (intervals
-// - 1), or with one interval the larger distance from zero, every window fits.
+// each pass widens straight to the next such interval. Every window fits with
+// the interval span / (intervals - 1), or with one interval the larger
+// distance from zero: its top then lies less than an interval above max.
 bool finishWindow(double min, double max, double intervals, double step, double *lower,
                   double *upper)
 {
