@@ -142,7 +142,7 @@ QString pastBudgetWindowFault(double min, double max, uint ticks, double step, d
     return {};
 }
 
-#define verifyPastBudget(min, max, ticks, step, lower, upper)                                      \
+#define VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper)                                    \
     do {                                                                                           \
         const QString fault = pastBudgetWindowFault(min, max, ticks, step, lower, upper);          \
         QVERIFY2(fault.isEmpty(), qPrintable(fault));                                              \
@@ -552,7 +552,7 @@ void TestChartScale::longCounts()
         QCOMPARE(bits(upper), bits(loops.upper));
         return;
     }
-    verifyPastBudget(min, max, ticks, step, lower, upper);
+    VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper);
 }
 
 void TestChartScale::pastBudget_data()
@@ -612,7 +612,7 @@ void TestChartScale::pastBudget()
     double lower = 0.0;
     double upper = 0.0;
     QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
-    verifyPastBudget(min, max, ticks, step, lower, upper);
+    VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper);
 }
 
 void TestChartScale::wholeWindowReference_data()
