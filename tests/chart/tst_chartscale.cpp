@@ -439,9 +439,7 @@ void TestChartScale::matchesCountingLoops()
         QCOMPARE(bits(upper.toDouble()), bits(loops.upper));
         return;
     }
-    const QString fault =
-        pastBudgetFault(min, max, ticks, step, lower.toDouble(), upper.toDouble());
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    VERIFY_PAST_BUDGET(min, max, ticks, step, lower.toDouble(), upper.toDouble());
 }
 
 void TestChartScale::longCounts_data()

@@ -101,9 +101,9 @@ QString pastBudgetFault(double min, double max, uint ticks, double step, double 
         return QStringLiteral("its bottom is an interval or more below min");
 
     // A product of whole steps, rounded once.
-    const double steps = interval / fallenStep(min, max, ticks, step);
-    if (!(std::round(steps) >= 1.0) ||
-        !nearWhole(steps, steps * 0x1p-50 + rounding / fallenStep(min, max, ticks, step)))
+    const double fallen = fallenStep(min, max, ticks, step);
+    const double steps = interval / fallen;
+    if (!(std::round(steps) >= 1.0) || !nearWhole(steps, steps * 0x1p-50 + rounding / fallen))
         return QStringLiteral("its interval is %1 steps").arg(bits(steps));
 
     // From zero, each end a product of a whole count and the interval, rounded once.
