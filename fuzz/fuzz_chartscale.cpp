@@ -127,7 +127,7 @@ void requireNiceWindow(ChartXYScale &scale, double min, double max, uint ticks, 
         require(std::memcmp(&last, &max, sizeof max) == 0 || (std::isnan(max) && std::isnan(last)));
         return;
     }
-    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    const CountedWindow loops = countedWindow(min, max, ticks, step);
     if (loops.ended) {
         require(first == loops.lower && last == loops.upper);
         return;

@@ -19,21 +19,21 @@ QString bits(double value)
 
 // Whole numbers min ... max whose span holds at least one unit per interval,
 // so that the step 1 does not fall, and below 2^50, so that no sum of the
-// loops rounds: the window they count, worked out in whole numbers. For max
-// below zero their one pass counts from min, and the window slides back to
-// it. From zero, a window starts at the highest multiple of the interval at
-// or below min, and the interval widens by 1 until it reaches max: across
-// zero the windows that reach max only grow with the interval, so the least
-// one is found by halving; above zero they are tried one by one, and given up
-// after `giveUpAfter`.
-struct WholeWindow
+// loops rounds: the window they count, worked out in integers. For max below
+// zero their one pass counts from min, and the window slides back to it. From
+// zero, a window starts at the highest multiple of the interval at or below
+// min, and the interval widens by 1 until it reaches max: across zero the
+// windows that reach max only grow with the interval, so the least one is
+// found by halving; above zero they are tried one by one, for `widenings` at
+// most.
+struct IntegerWindow
 {
     bool found;
     qint64 lower;
     qint64 upper;
 };
 
-WholeWindow wholeWindow(qint64 min, qint64 max, qint64 ticks, qint64 giveUpAfter)
+IntegerWindow integerWindow(qint64 min, qint64 max, qint64 ticks, qint64 widenings)
 {
     const qint64 covering = (max - min + ticks - 1) / ticks;
     if (max < 0)
@@ -56,7 +56,7 @@ WholeWindow wholeWindow(qint64 min, qint64 max, qint64 ticks, qint64 giveUpAfter
         }
     } else {
         while (!reaches(interval)) {
-            if (interval - covering == giveUpAfter)
+            if (interval - covering == widenings)
                 return {false, 0, 0};
             ++interval;
         }
@@ -87,10 +87,6 @@ QStandardItemModel *monthModel(QObject *parent, const QVector<double> &values)
     return model;
 }
 
-// Additions after which the reference loops give up on a random axis, so that
-// no test takes long.
-const quint64 countLimit = 20000000;
-
 const QVector<double> resultValues = {33.293, 31.669, 30.125, 28.656, 27.258, 25.929};
 
 // Random axes, narrow and wide, near zero and far from it, with a starting
@@ -108,32 +104,35 @@ void addRandomAxes(quint32 seed, const QVector<double> &steps)
         if (min > max)
             std::swap(min, max);
         const uint ticks = 1 + random.bounded(12u);
-        if (min == max || (ticks == 1 && min < 0 && max > 0))
-            continue;
         const double step = steps.at(random.bounded(steps.size()));
+        if (!niceWindowLoopsEnd(min, max, ticks, step))
+            continue;
         QTest::addRow("%d: %s..%s, %u, step %s", row, qPrintable(bits(min)), qPrintable(bits(max)),
                       ticks, qPrintable(bits(step)))
             << min << max << ticks << step;
     }
 }
 
-// Whole numbers with the step 1, as wholeWindow() takes them.
-bool wholeAxis(double min, double max, uint ticks, double step)
+// Whole numbers with the step 1, as integerWindow() takes them.
+bool onWholeNumbers(double min, double max, uint ticks, double step)
 {
     return step == 1.0 && std::floor(min) == min && std::floor(max) == max &&
         std::abs(min) < 0x1p50 && std::abs(max) < 0x1p50 && max - min >= ticks;
 }
 
-// Past the budget: the promised window, and on whole numbers the window of the
-// loops, none of whose sums rounds, where it widens a hundred times at most
-// from zero above it: well within the passes the finish makes.
-QString pastBudgetWindowFault(double min, double max, uint ticks, double step, double lower,
-                              double upper)
+// Past the budget: a window, the one promised, and on whole numbers the
+// window of the loops, none of whose sums rounds, where it widens a hundred
+// times at most from zero above it: well within the first passes.
+QString pastBudgetWindowFault(double min, double max, uint ticks, double step)
 {
+    double lower = 0.0;
+    double upper = 0.0;
+    if (!niceWindow(min, max, ticks, step, &lower, &upper))
+        return QStringLiteral("niceWindow() returned false: no window");
     const QString fault = pastBudgetFault(min, max, ticks, step, lower, upper);
-    if (!fault.isEmpty() || !wholeAxis(min, max, ticks, step))
+    if (!fault.isEmpty() || !onWholeNumbers(min, max, ticks, step))
         return fault;
-    const WholeWindow whole = wholeWindow(qint64(min), qint64(max), ticks, 100);
+    const IntegerWindow whole = integerWindow(qint64(min), qint64(max), ticks, 100);
     if (whole.found && (lower != whole.lower || upper != whole.upper))
         return QStringLiteral("%1 ... %2 for the whole numbers' %3 ... %4")
             .arg(bits(lower), bits(upper))
@@ -142,11 +141,46 @@ QString pastBudgetWindowFault(double min, double max, uint ticks, double step, d
     return {};
 }
 
-#define VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper)                                    \
+#define VERIFY_PAST_BUDGET(min, max, ticks, step)                                                  \
     do {                                                                                           \
-        const QString fault = pastBudgetWindowFault(min, max, ticks, step, lower, upper);          \
+        const QString fault = pastBudgetWindowFault(min, max, ticks, step);                        \
         QVERIFY2(fault.isEmpty(), qPrintable(fault));                                              \
     } while (false)
+
+// Whether some window of the promised shape has its top at the largest
+// double: the counts of intervals from zero to it that leave min in the
+// lowest interval, with the doubles next to largest / count as the interval.
+bool topmostWindowExists(double min, double max, uint ticks, double step)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double fallen = fallenStep(min, max, ticks, step);
+    const double from = std::floor(largest / (largest - min) * (ticks - 1.0));
+    const double to = std::ceil(largest / (largest - min) * ticks);
+    for (double count = std::fmax(from, ticks); count <= to; count += 1.0) {
+        double interval = largest / count;
+        for (int ulps = 0; ulps < 32; ++ulps)
+            interval = std::nextafter(interval, HUGE_VAL);
+        for (int ulps = 0; ulps < 64; ++ulps, interval = std::nextafter(interval, 0.0)) {
+            if (interval / fallen < 0x1p53 && std::round(interval / fallen) * fallen != interval)
+                continue;
+            double lower = 0.0;
+            double upper = 0.0;
+            promisedWindow(min, max, ticks, interval, &lower, &upper);
+            if (lower <= min && upper >= max && std::isfinite(upper))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The columns of an axis: min, max, the count of intervals and the starting step.
+void addAxisColumns()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<uint>("ticks");
+    QTest::addColumn<double>("step");
+}
 
 void addAxisRow(const char *kind, int row, double min, double max, uint ticks, double step)
 {
@@ -224,7 +258,7 @@ void addWholeAxes(quint32 seed)
         return std::round(from + random.bounded(to - from));
     };
     const auto add = [](const char *kind, int row, double min, double max, uint ticks) {
-        if (wholeWindow(qint64(min), qint64(max), ticks, 100).found)
+        if (integerWindow(qint64(min), qint64(max), ticks, 100).found)
             addAxisRow(kind, row, min, max, ticks, 1.0);
     };
     for (int row = 0; row < 60; ++row) {
@@ -262,9 +296,13 @@ private slots:
     void longCounts();
     void pastBudget_data();
     void pastBudget();
-    void wholeWindowReference_data();
-    void wholeWindowReference();
-    void pastBudgetUnrepresentable();
+    void integerWindowReference_data();
+    void integerWindowReference();
+    void nextToLargest_data();
+    void nextToLargest();
+    void budgetEdge();
+    void leastInterval_data();
+    void leastInterval();
 
     void resultDialogData_data();
     void resultDialogData();
@@ -274,6 +312,9 @@ private slots:
     void extremes();
     void noModel();
     void setLimitAndView();
+    void equalLimitsKeepTheirType_data();
+    void equalLimitsKeepTheirType();
+    void extremesOfEverySeries();
 };
 
 void TestChartScale::workedRows_data()
@@ -311,7 +352,7 @@ void TestChartScale::workedRows()
     QFETCH(double, upper);
 
     const QVariant::Type type = min.type();
-    const CountedWindow counted = countedWindow(min.toDouble(), max.toDouble(), ticks, 1.0, 100000);
+    const CountedWindow counted = countedWindow(min.toDouble(), max.toDouble(), ticks, 1.0);
     QVERIFY(counted.ended);
 
     ChartXYScale scale(nullptr);
@@ -357,10 +398,7 @@ void TestChartScale::unwidened()
 void TestChartScale::pathological_data()
 {
     const double inf = qInf();
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<uint>("ticks");
-    QTest::addColumn<double>("step");
+    addAxisColumns();
     QTest::addColumn<bool>("widened");
 
     // No window exists: the limits stay.
@@ -399,7 +437,7 @@ void TestChartScale::pathological()
         QCOMPARE(bits(upper.toDouble()), bits(max));
         return;
     }
-    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    const CountedWindow loops = countedWindow(min, max, ticks, step);
     QVERIFY(loops.ended);
     QCOMPARE(lower.type(), QVariant::Double);
     QCOMPARE(bits(lower.toDouble()), bits(loops.lower));
@@ -408,10 +446,7 @@ void TestChartScale::pathological()
 
 void TestChartScale::matchesCountingLoops_data()
 {
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<uint>("ticks");
-    QTest::addColumn<double>("step");
+    addAxisColumns();
 
     // Steps whose sums are exact (whole numbers once scaled by a power of
     // two), then steps whose sums round.
@@ -426,7 +461,8 @@ void TestChartScale::matchesCountingLoops()
     QFETCH(uint, ticks);
     QFETCH(double, step);
 
-    const CountedWindow loops = countedWindow(min, max, ticks, step, countLimit);
+    // The loops given ten times the budget, so that no row takes long.
+    const CountedWindow loops = countedWindow(min, max, ticks, step, 10);
     QVariant lower(min);
     QVariant upper(max);
     ChartXYScale scale(nullptr);
@@ -439,15 +475,12 @@ void TestChartScale::matchesCountingLoops()
         QCOMPARE(bits(upper.toDouble()), bits(loops.upper));
         return;
     }
-    VERIFY_PAST_BUDGET(min, max, ticks, step, lower.toDouble(), upper.toDouble());
+    VERIFY_PAST_BUDGET(min, max, ticks, step);
 }
 
 void TestChartScale::longCounts_data()
 {
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<uint>("ticks");
-    QTest::addColumn<double>("step");
+    addAxisColumns();
     QTest::addColumn<bool>("pastBudget");
 
     // Within the budget: the loops' own window, to the last bit.
@@ -540,27 +573,24 @@ void TestChartScale::longCounts()
     QFETCH(double, step);
     QFETCH(bool, pastBudget);
 
-    const CountedWindow loops = countedWindow(min, max, ticks, step, niceWindowAdditionBudget);
+    const CountedWindow loops = countedWindow(min, max, ticks, step);
     QCOMPARE(!loops.ended, pastBudget);
+    if (pastBudget) {
+        VERIFY_PAST_BUDGET(min, max, ticks, step);
+        return;
+    }
     double lower = 0.0;
     double upper = 0.0;
     QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
-    if (!pastBudget) {
-        QCOMPARE(bits(lower), bits(loops.lower));
-        QCOMPARE(bits(upper), bits(loops.upper));
-        return;
-    }
-    VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper);
+    QCOMPARE(bits(lower), bits(loops.lower));
+    QCOMPARE(bits(upper), bits(loops.upper));
 }
 
 void TestChartScale::pastBudget_data()
 {
     const double largest = std::numeric_limits<double>::max();
     const double smallest = std::numeric_limits<double>::denorm_min();
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<uint>("ticks");
-    QTest::addColumn<double>("step");
+    addAxisColumns();
 
     QTest::newRow("1e12..1e12+1, 7: a top of 5e12 additions") << 1e12 << 1e12 + 1 << 7u << 1.0;
     QTest::newRow("0..10, 4,000,000,000: a top of 3.3e9 additions and a slide of 6.7e8")
@@ -595,6 +625,19 @@ void TestChartScale::pastBudget_data()
                   "from zero, then the interval that always fits")
         << 344494600652263.31 << 344494731911118.25 << 12u << 0.7;
 
+    // The highest multiple at or below min is min itself, though its quotient
+    // rounds below the whole number.
+    QTest::newRow("4882.5568..4882.557, 20, step 0.1") << 4882.5568 << 4882.557 << 20u << 0.1;
+    // The multiples near min are finer than the doubles: from min.
+    QTest::newRow("7697.28..7697.2800000000007, 7") << 7697.28 << 7697.2800000000007 << 7u << 1.0;
+    QTest::newRow("one interval, 311934.9772..311935.1485, step 1e-7")
+        << 311934.9772 << 311935.1485 << 1u << 1e-7;
+    QTest::newRow("one interval, -5..0, step 1e-6: max at zero") << -5.0 << 0.0 << 1u << 1e-6;
+    QTest::newRow("one interval, 12.940239423126012..12.94023942312638, step 1.6e-18")
+        << 12.940239423126012 << 12.94023942312638 << 1u << 1.6198861797777185e-18;
+    QTest::newRow("one interval, 6.0957411447115861e141..6.0957411447115874e141, step 8.3e-300")
+        << 6.0957411447115861e141 << 6.0957411447115874e141 << 1u << 8.2915651355994849e-300;
+
     addPastBudgetAxes(20121224);
     addWholeAxes(20121225);
 }
@@ -606,14 +649,11 @@ void TestChartScale::pastBudget()
     QFETCH(uint, ticks);
     QFETCH(double, step);
 
-    QVERIFY(!countedWindow(min, max, ticks, step, niceWindowAdditionBudget).ended);
-    double lower = 0.0;
-    double upper = 0.0;
-    QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
-    VERIFY_PAST_BUDGET(min, max, ticks, step, lower, upper);
+    QVERIFY(!countedWindow(min, max, ticks, step).ended);
+    VERIFY_PAST_BUDGET(min, max, ticks, step);
 }
 
-void TestChartScale::wholeWindowReference_data()
+void TestChartScale::integerWindowReference_data()
 {
     QTest::addColumn<qint64>("min");
     QTest::addColumn<qint64>("max");
@@ -626,40 +666,152 @@ void TestChartScale::wholeWindowReference_data()
         const qint64 max =
             row % 2 ? min + random.bounded(1, 60) : random.bounded(-magnitude, magnitude + 1);
         const uint ticks = 1 + random.bounded(12u);
-        if (max - min < ticks || (ticks == 1 && min < 0 && max > 0))
+        if (max - min < ticks || !niceWindowLoopsEnd(min, max, ticks, 1.0))
             continue;
         QTest::addRow("%lld..%lld, %u", min, max, ticks) << min << max << ticks;
     }
 }
 
-// Where the loops are cheap, they count what the whole-number reference
-// works out.
-void TestChartScale::wholeWindowReference()
+// Where the loops are cheap, they count what the integer reference works out.
+void TestChartScale::integerWindowReference()
 {
     QFETCH(qint64, min);
     QFETCH(qint64, max);
     QFETCH(uint, ticks);
 
-    const CountedWindow loops = countedWindow(min, max, ticks, 1.0, 100000000);
+    const CountedWindow loops = countedWindow(min, max, ticks, 1.0, 50);
     QVERIFY(loops.ended);
-    const WholeWindow whole = wholeWindow(min, max, ticks, 100000000);
+    const IntegerWindow whole = integerWindow(min, max, ticks, 100000000);
     QVERIFY(whole.found);
     QCOMPARE(bits(loops.lower), bits(double(whole.lower)));
     QCOMPARE(bits(loops.upper), bits(double(whole.upper)));
 }
 
-// A window whose top lies past the largest double: false, and the limits
-// are left as they are.
-void TestChartScale::pastBudgetUnrepresentable()
+void TestChartScale::nextToLargest_data()
 {
-    const double min = 1.6179238213760842e308;
-    const double max = std::numeric_limits<double>::max();
-    QVERIFY(!countedWindow(min, max, 3, 1.0, niceWindowAdditionBudget).ended);
+    const double largest = std::numeric_limits<double>::max();
+    addAxisColumns();
+
+    // Windows whose top must be the largest double itself.
+    QTest::newRow("1.013363511011672e308..the largest, 3")
+        << 1.013363511011672e308 << largest << 3u << 1.0;
+    QTest::newRow("1.6664668854117525e308..the largest, 17")
+        << 1.6664668854117525e308 << largest << 17u << 1.0;
+    QTest::newRow("1.6179238213760842e308..the largest, 3")
+        << 1.6179238213760842e308 << largest << 3u << 1.0;
+    QTest::newRow("the one below the largest..the largest, 7")
+        << std::nextafter(largest, 0.0) << largest << 7u << 1.0;
+    QTest::newRow("one interval, 1.7976931348623077e308..the largest")
+        << 1.7976931348623077e308 << largest << 1u << 0.25;
+    // Tops rounding past the largest double, short of it or onto it.
+    QTest::newRow("4.0770476819486171e306..1.7397081497938582e308, 3, step 0.3")
+        << 4.0770476819486171e306 << 1.7397081497938582e308 << 3u << 0.3;
+    QTest::newRow("7.0193783858172545e306..the largest, 3")
+        << 7.0193783858172545e306 << largest << 3u << 1.0;
+    // No whole count of intervals rounds to the largest double: no window.
+    QTest::newRow("9.0312010262669834e307..the largest, 12")
+        << 9.0312010262669834e307 << largest << 12u << 1.0;
+    QTest::newRow("1.3456320900009502e308..the largest, 8, step 0.1")
+        << 1.3456320900009502e308 << largest << 8u << 0.1;
+
+    QRandomGenerator random(20121227);
+    const double steps[] = {1.0, 0.1, 0.3, 0.001, 0.7, 0.25};
+    for (int row = 0; row < 300; ++row) {
+        const uint ticks = 1 + random.bounded(12u);
+        const double max = row % 2 ? largest : largest * (0.5 + random.bounded(0.5));
+        const double min = max * (1.0 - std::pow(10.0, -random.bounded(16.0)));
+        addAxisRow("next to the largest double", row, min, max, ticks, steps[random.bounded(6)]);
+    }
+}
+
+// Next to the largest double the top may have to be the largest double
+// itself, which the products of few counts of intervals round to. false only
+// where none does, and then the limits stay.
+void TestChartScale::nextToLargest()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(uint, ticks);
+    QFETCH(double, step);
+
+    QVERIFY(!countedWindow(min, max, ticks, step).ended);
     double lower = 1.0;
     double upper = 2.0;
-    QVERIFY(!niceWindow(min, max, 3, 1.0, &lower, &upper));
+    if (niceWindow(min, max, ticks, step, &lower, &upper)) {
+        const QString fault = pastBudgetFault(min, max, ticks, step, lower, upper);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    QVERIFY2(!topmostWindowExists(min, max, ticks, step),
+             "niceWindow() returned false, though a window with its top at the largest double "
+             "exists");
     QCOMPARE(lower, 1.0);
     QCOMPARE(upper, 2.0);
+}
+
+// The loops may make the budget's additions and not one more: 0 ... max in
+// one interval of the step 0.1 takes as many additions as max has steps, and
+// one for the top, and the loops' sums drift from the products past the budget.
+void TestChartScale::budgetEdge()
+{
+    const CountedWindow atBudget = countedWindow(0.0, 199999.85, 1, 0.1);
+    QVERIFY(atBudget.ended);
+    QCOMPARE(atBudget.additions, niceWindowAdditionBudget);
+    double lower = 0.0;
+    double upper = 0.0;
+    QVERIFY(niceWindow(0.0, 199999.85, 1, 0.1, &lower, &upper));
+    QCOMPARE(bits(lower), bits(atBudget.lower));
+    QCOMPARE(bits(upper), bits(atBudget.upper));
+
+    const CountedWindow pastBudget = countedWindow(0.0, 199999.95, 1, 0.1, 2);
+    QVERIFY(pastBudget.ended);
+    QCOMPARE(pastBudget.additions, niceWindowAdditionBudget + 1);
+    QVERIFY(niceWindow(0.0, 199999.95, 1, 0.1, &lower, &upper));
+    QVERIFY2(bits(upper) != bits(pastBudget.upper), "the loops made one addition too many");
+    VERIFY_PAST_BUDGET(0.0, 199999.95, 1, 0.1);
+}
+
+void TestChartScale::leastInterval_data()
+{
+    addAxisColumns();
+
+    // Each covered by a number of steps whose quotient rounds down to the
+    // whole number below it.
+    QTest::newRow("10000678..10000692, 2, step 0.3") << 10000678.0 << 10000692.0 << 2u << 0.3;
+    QTest::newRow("10000210..10000224, 4, step 0.3") << 10000210.0 << 10000224.0 << 4u << 0.3;
+    QTest::newRow("10001738.01..10001740.5, 3, step 0.3") << 10001738.01 << 10001740.5 << 3u << 0.3;
+    QTest::newRow("one interval, 10000103.4..10000153.8, step 0.7")
+        << 10000103.4 << 10000153.8 << 1u << 0.7;
+    QTest::newRow("10001855.8..10001857.2, 6, step 0.01")
+        << 10001855.800000001 << 10001857.200000001 << 6u << 0.01;
+}
+
+// Where the first passes find it, no fewer whole steps make a window of the
+// promised shape that holds min ... max.
+void TestChartScale::leastInterval()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(uint, ticks);
+    QFETCH(double, step);
+
+    QVERIFY(!countedWindow(min, max, ticks, step).ended);
+    VERIFY_PAST_BUDGET(min, max, ticks, step);
+    double lower = 0.0;
+    double upper = 0.0;
+    QVERIFY(niceWindow(min, max, ticks, step, &lower, &upper));
+    const double fallen = fallenStep(min, max, ticks, step);
+    const double steps = std::round((upper - lower) / ticks / fallen);
+    for (double fewer = 1.0; fewer < steps; fewer += 1.0) {
+        double fewerLower = 0.0;
+        double fewerUpper = 0.0;
+        promisedWindow(min, max, ticks, fewer * fallen, &fewerLower, &fewerUpper);
+        QVERIFY2(!(fewerLower <= min && fewerUpper >= max),
+                 qPrintable(QStringLiteral("%1 steps make %2 ... %3, %4 were taken")
+                                .arg(fewer)
+                                .arg(bits(fewerLower), bits(fewerUpper))
+                                .arg(steps)));
+    }
 }
 
 void TestChartScale::resultDialogData_data()
@@ -804,6 +956,66 @@ void TestChartScale::setLimitAndView()
     QVERIFY(scale.canConvert(QVariant::Double));
     scale.setLimit(doubles);
     QVERIFY(scale.view() == doubles);
+}
+
+void TestChartScale::equalLimitsKeepTheirType_data()
+{
+    QTest::addColumn<bool>("view");
+    QTest::newRow("setView()") << true;
+    QTest::newRow("setLimit()") << false;
+}
+
+// Limits equal to those set are not written again: the ints 0, 6, 24, 38 set
+// first stay ints when the same values come as doubles, on both sets.
+void TestChartScale::equalLimitsKeepTheirType()
+{
+    QFETCH(bool, view);
+    const ChartXYLimit ints(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(24, 38));
+    const ChartXYLimit doubles(ChartXYLimitAxis(0.0, 6.0), ChartXYLimitAxis(24.0, 38.0));
+
+    ChartXYScale scale(nullptr);
+    for (const ChartXYLimit &limits : {ints, doubles}) {
+        if (view)
+            scale.setView(limits);
+        else
+            scale.setLimit(limits);
+    }
+    for (const ChartXYLimit *set : {&scale.view(), &scale.limit()}) {
+        QCOMPARE(set->x().min().type(), QVariant::Int);
+        QCOMPARE(set->x().max().type(), QVariant::Int);
+        QCOMPARE(set->y().min().type(), QVariant::Int);
+        QCOMPARE(set->y().max().type(), QVariant::Int);
+        QVERIFY(*set == ints);
+    }
+    QCOMPARE(scale.type(), QVariant::Int);
+}
+
+// Every column after the first is a series: the Y limits come from all of
+// them, the X limits from column 0 only.
+void TestChartScale::extremesOfEverySeries()
+{
+    const QVector<QVariantList> rows = {
+        {1, 30.5, 28.0, 31.0},
+        {2, 29.0, 35.5, 30.0},
+        {3, 27.5, 33.0, 22.25},
+    };
+    QStandardItemModel model(rows.size(), 4);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < 4; ++column)
+            model.setData(model.index(row, column), rows.at(row).at(column));
+    }
+    ChartXYScale scale(nullptr);
+    scale.setAutoView(true);
+    scale.updateLimit(&model, 3, 7);
+    QCOMPARE(scale.view().x().min(), QVariant(1));
+    QCOMPARE(scale.view().x().max(), QVariant(3));
+    QCOMPARE(scale.view().y().min(), QVariant(22.25));
+    QCOMPARE(scale.view().y().max(), QVariant(35.5));
+
+    scale.setNiceLimit(true);
+    scale.updateLimit(&model, 3, 7);
+    QCOMPARE(scale.view().y().min(), QVariant(22.0));
+    QCOMPARE(scale.view().y().max(), QVariant(36.0));
 }
 
 QTEST_GUILESS_MAIN(TestChartScale)

@@ -9,19 +9,69 @@ QString bits(double value)
     return QString::number(value, 'g', 17);
 }
 
+// The spacing of the doubles at value, the largest one's included.
 double unitInLastPlace(double value)
 {
-    return std::nextafter(std::abs(value), HUGE_VAL) - std::abs(value);
+    if (value == 0.0)
+        return std::numeric_limits<double>::denorm_min();
+    return std::fmax(std::ldexp(1.0, std::ilogb(value) - 52),
+                     std::numeric_limits<double>::denorm_min());
 }
 
-// Whether value is a whole number to within tolerance; true where the
-// tolerance leaves that open.
-bool nearWhole(double value, double tolerance)
+// Whether min < bottom + interval in exact arithmetic: the sum split into its
+// rounded value and what the rounding left off.
+bool withinOneAbove(double bottom, double interval, double min)
 {
-    return !(tolerance < 0.1) || std::abs(value - std::round(value)) <= tolerance;
+    const double sum = bottom + interval;
+    if (!std::isfinite(sum))
+        return std::isinf(sum) && sum > 0.0;
+    const double fromInterval = sum - bottom;
+    const double left = (bottom - (sum - fromInterval)) + (interval - fromInterval);
+    return min < sum || (min == sum && left > 0.0);
+}
+
+// The count of intervals from zero to a bottom made of them, each product
+// rounded once: the highest such bottom at or below min, less than one
+// interval below it. NaN where there is none, as where the doubles near min
+// hold no whole count next to it.
+double countBelow(double min, double interval)
+{
+    const double estimate = std::floor(min / interval);
+    if (!(std::abs(estimate) < 0x1p52))
+        return std::numeric_limits<double>::quiet_NaN();
+    for (int offset = 1; offset >= -1; --offset) {
+        const double count = estimate + offset;
+        if (count * interval <= min)
+            return withinOneAbove(count * interval, interval, min)
+                ? count
+                : std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Whether `interval` makes lower ... upper.
+bool makes(double min, double max, uint ticks, double interval, double lower, double upper)
+{
+    double madeLower = 0.0;
+    double madeUpper = 0.0;
+    promisedWindow(min, max, ticks, interval, &madeLower, &madeUpper);
+    return lower == madeLower && upper == madeUpper;
 }
 
 } // namespace
+
+void promisedWindow(double min, double max, uint ticks, double interval, double *lower,
+                    double *upper)
+{
+    const double count = max >= 0.0 ? countBelow(min, interval) : qQNaN();
+    if (std::isnan(count)) {
+        *lower = min;
+        *upper = min + ticks * interval;
+    } else {
+        *lower = count * interval;
+        *upper = (count + ticks) * interval;
+    }
+}
 
 double fallenStep(double min, double max, uint ticks, double step)
 {
@@ -34,13 +84,13 @@ double fallenStep(double min, double max, uint ticks, double step)
     return step;
 }
 
-CountedWindow countedWindow(double min, double max, uint ticks, double step, quint64 giveUpAfter)
+CountedWindow countedWindow(double min, double max, uint ticks, double step, quint64 budgets)
 {
     const double intervals = ticks;
     const double span = max - min;
     step = fallenStep(min, max, ticks, step);
     CountedWindow window;
-    const auto givenUp = [&] { return ++window.additions > giveUpAfter; };
+    const auto givenUp = [&] { return ++window.additions > budgets * niceWindowAdditionBudget; };
     double interval = 0.0;
     double height = 0.0; // intervals * interval
     do {
@@ -78,6 +128,15 @@ CountedWindow countedWindow(double min, double max, uint ticks, double step, qui
     return window;
 }
 
+double heightBound(double min, double max, uint ticks, double step)
+{
+    const double span = max - min;
+    const double fallen = fallenStep(min, max, ticks, step);
+    if (ticks > 1)
+        return 2.0 * span + ticks * fallen;
+    return 2.0 * (span + std::sqrt(fallen) * std::sqrt(std::fmax(min, 0.0))) + 3.0 * fallen;
+}
+
 QString pastBudgetFault(double min, double max, uint ticks, double step, double lower, double upper)
 {
     if (!std::isfinite(lower) || !std::isfinite(upper))
@@ -89,32 +148,46 @@ QString pastBudgetFault(double min, double max, uint ticks, double step, double 
     if (min >= 0.0 && lower < 0.0)
         return QStringLiteral("min is at or above zero, its bottom is below zero");
 
-    // The interval as the ends tell it, and how far its rounding may take it
-    // from the one they were made of: each end, their difference (or, where
-    // that overflows, their quotients) and the quotient round by half a unit
-    // in the last place.
+    // The height against its bound, as far as the doubles at the ends tell.
     const double ends = unitInLastPlace(std::fmax(std::abs(lower), std::abs(upper)));
     const double height = upper - lower;
-    const double interval = std::isfinite(height) ? height / ticks : upper / ticks - lower / ticks;
-    const double rounding = 3.0 * ends / ticks + 2.0 * unitInLastPlace(interval);
-    if (!(min - lower < interval + rounding + ends))
-        return QStringLiteral("its bottom is an interval or more below min");
+    const double bound = heightBound(min, max, ticks, step);
+    if (upper != std::numeric_limits<double>::max() &&
+        (std::isfinite(height) ? !(height <= bound + 2.0 * ends)
+                               : !(upper / 2 - lower / 2 <= bound / 2 + ends)))
+        return QStringLiteral("it is %1 high, more than %2").arg(bits(height), bits(bound));
 
-    // A product of whole steps, rounded once.
+    // The interval that makes the ends: whole numbers of steps near the one
+    // they tell, or where the steps are finer than the doubles, the doubles
+    // near it.
     const double fallen = fallenStep(min, max, ticks, step);
-    const double steps = interval / fallen;
-    if (!(std::round(steps) >= 1.0) || !nearWhole(steps, steps * 0x1p-50 + rounding / fallen))
-        return QStringLiteral("its interval is %1 steps").arg(bits(steps));
-
-    // From zero, each end a product of a whole count and the interval, rounded once.
-    if (max >= 0.0) {
-        for (const double end : {lower, upper}) {
-            const double count = end / interval;
-            const double tolerance =
-                std::abs(count) * (rounding / interval + 0x1p-50) + ends / interval;
-            if (!nearWhole(count, tolerance))
-                return QStringLiteral("%1 is %2 intervals").arg(bits(end), bits(count));
+    const double told = std::isfinite(height) ? height / ticks : upper / ticks - lower / ticks;
+    const double steps = told / fallen;
+    if (steps < 0x1p50) {
+        // How many steps the rounding of the ends may hide.
+        const double hidden = 2.0 + 4.0 * ends / ticks / fallen;
+        if (hidden > 1e4)
+            return {};
+        for (double count = std::fmax(1.0, std::round(steps - hidden));
+             count <= std::round(steps + hidden); count += 1.0) {
+            if (makes(min, max, ticks, count * fallen, lower, upper))
+                return {};
         }
+        return QStringLiteral("no whole number of steps near %1 makes %2 ... %3")
+            .arg(bits(steps), bits(lower), bits(upper));
     }
-    return {};
+    const double count = max >= 0.0 && lower != min ? std::round(lower / told) : 0.0;
+    const double near = count != 0.0 ? lower / count : told;
+    double interval = near;
+    for (int ulps = 0; ulps < 8; ++ulps)
+        interval = std::nextafter(interval, 0.0);
+    for (int ulps = 0; ulps <= 16; ++ulps, interval = std::nextafter(interval, HUGE_VAL)) {
+        if (makes(min, max, ticks, interval, lower, upper))
+            return {};
+    }
+    // Ends that round off more than the doubles tried cannot tell.
+    if (16.0 * ticks * unitInLastPlace(near) < ends)
+        return {};
+    return QStringLiteral("no interval near %1 makes %2 ... %3")
+        .arg(bits(near), bits(lower), bits(upper));
 }

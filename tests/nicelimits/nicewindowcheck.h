@@ -5,6 +5,8 @@
 // loops written out addition by addition, and the window it promises past
 // their budget.
 
+#include "chartxynicewindow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -23,16 +25,27 @@ struct CountedWindow
 };
 
 // The counting loops exactly as the window is defined, addition by addition,
-// given up after `giveUpAfter` additions. They need a finite min below a
-// finite max, at least one interval, a positive finite step, and with one
-// interval no min below zero and max above it.
-CountedWindow countedWindow(double min, double max, uint ticks, double step,
-                            quint64 giveUpAfter = std::numeric_limits<quint64>::max());
+// given up after `budgets` times niceWindowAdditionBudget additions. They
+// need inputs on which niceWindowLoopsEnd() holds.
+CountedWindow countedWindow(double min, double max, uint ticks, double step, quint64 budgets = 1);
+
+// The window that `interval` makes past the budget: from zero where max is at
+// or above zero and the highest bottom of whole intervals at or below min lies
+// less than one interval below it, exactly, each end a product rounded once;
+// else from min.
+void promisedWindow(double min, double max, uint ticks, double interval, double *lower,
+                    double *upper);
+
+// The most the window may be high past the budget: twice the span and
+// `ticks` steps, with one interval twice the span and sqrt(step * min) and
+// three steps; where its top is the largest double, there is no bound.
+double heightBound(double min, double max, uint ticks, double step);
 
 // The window niceWindow() promises where the loops need more additions than
-// its budget: empty where lower ... upper keeps the promise, else the first
-// point it misses. What the ends cannot tell, as an interval of far finer
-// steps than the doubles near them hold, is not asked.
+// its budget: empty where lower ... upper keeps the promise, else what it
+// breaks. The interval is found again from the ends, as a whole number of
+// steps that makes them, each product rounded once; where the steps are finer
+// than the doubles near the interval, as the double that makes them.
 QString pastBudgetFault(double min, double max, uint ticks, double step, double lower,
                         double upper);
 

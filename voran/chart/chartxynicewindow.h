@@ -4,21 +4,47 @@
 #include <QtGlobal>
 
 // The additions niceWindow() makes one at a time, as the counting loops make
-// them: a millisecond or two.
+// them, before it works the window out directly.
 constexpr quint64 niceWindowAdditionBudget = 2000000;
 
 // Finds the window of `ticks` equal intervals, each a whole number of steps,
 // that holds min … max with readable ends. The step is `step`, divided by ten
 // while `ticks` steps exceed the span. Returns false, leaving *lower and
-// *upper alone, where no such window exists or a bound of it cannot be
-// represented.
+// *upper alone, where niceWindowLoopsEnd() does not hold, or where no such
+// window can be represented: next to the largest double, where no whole
+// number of intervals rounds to a top at or above max without passing it.
 //
 // Wherever the counting loops in the .cpp end within niceWindowAdditionBudget
-// additions, the window is theirs to the last bit. Past the budget it holds
-// min … max in `ticks` intervals, each a whole number of steps as far as
-// doubles hold them, and its bottom lies less than one interval below min. For
-// max below zero the bottom is min; otherwise both ends are whole multiples of
-// the interval, so that data at or above zero never gets a bottom below zero.
+// additions, the window is theirs to the last bit. Past the budget:
+// - The interval is a whole number k of steps, k * step rounded once, or
+//   where k passes 2^53, where the doubles no longer tell such multiples
+//   apart, the double it needs.
+// - For max below zero, the window runs from min to min + ticks * interval.
+// - Otherwise its ends are m * interval and (m + ticks) * interval, each
+//   rounded once, for the highest whole m whose end lies at or below min; that
+//   end lies less than one interval below min, exactly, not only once rounded.
+//   Where no such end lies within an interval below min, as where the
+//   multiples are finer than the doubles near it, the window runs from min.
+// - The interval is found in passes from the least multiple of the step whose
+//   intervals cover the span, each to the next interval with which the window
+//   could first fit if no product rounded; after 1,000 passes, with one
+//   interval, from twice that multiple up to four times it, then one sure to
+//   fit. On whole numbers below 2^50 with the step 1, whose sums never round,
+//   the window is thus the loops' own wherever the first passes find it.
+// - The window is less than 2 * span + ticks * step high, or with one
+//   interval less than 2 * (span + sqrt(step * min)) + 3 * step, except where
+//   its top is the largest double.
+//
+// Past the budget a call makes those additions and some thousands of
+// products and quotients more: about 1.3 to 2.6 ms on the development
+// machine, and several times that on processors that are slow on subnormal
+// numbers, where its sums are subnormal.
 bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper);
+
+// Whether the counting loops end on these inputs, which niceWindow() needs: a
+// finite min below a finite max with a finite span, at least one interval, a
+// positive finite step, and with one interval no min below zero and max above
+// it.
+bool niceWindowLoopsEnd(double min, double max, uint ticks, double step);
 
 #endif // CHARTXYNICEWINDOW_H

@@ -14,16 +14,20 @@ ChartXYScale::ChartXYScale(QObject *parent)
     , m_niceLimit(false)
 { }
 
+// Limits that compare equal are kept as they are: an int 6 equals a double
+// 6.0, so a set of ints keeps its type when the same values come as doubles.
 void ChartXYScale::setLimit(const ChartXYLimit &limit)
 {
-    m_limit = limit;
+    if (m_limit != limit)
+        m_limit = limit;
     if (m_view.type() == QVariant::Invalid || m_limit.type() != m_view.type())
         m_view = limit;
 }
 
 void ChartXYScale::setView(const ChartXYLimit &view)
 {
-    m_view = view;
+    if (m_view != view)
+        m_view = view;
     if (m_limit.type() == QVariant::Invalid || m_view.type() != m_limit.type())
         m_limit = view;
 }
