@@ -409,7 +409,7 @@ void TestKelu::heightShares_data()
 
 void TestKelu::heightShares()
 {
-    verifyGrowth<MainWindow>();
+    verifyGrowth<MainWindow>(QSize(650, 500));
 }
 
 void TestKelu::blockedWhileModal_data()

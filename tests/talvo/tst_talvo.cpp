@@ -350,7 +350,7 @@ void TestTalvo::heightShares_data()
 
 void TestTalvo::heightShares()
 {
-    verifyGrowth<MainWindow>();
+    verifyGrowth<MainWindow>(QSize(736, 590));
 }
 
 void TestTalvo::blockedWhileModal_data()
