@@ -52,8 +52,11 @@ struct BoxSnapshot
 
 // Runs action and hands every modal widget that opens while it runs to
 // handler as soon as it shows, again each time it is shown anew; the handler
-// ends it as a user would. A modal widget that the handler leaves open is
-// ended here. Returns how many were left open.
+// ends it as a user would. A dialog or window that opens without being modal
+// is handed over alike, so that an action that waits for it ends all the
+// same; windows shown before action runs are never handed over. A modal
+// widget that the handler leaves open is ended here. Returns how many were
+// left open.
 int handleModalWidgets(const std::function<void()> &action,
                        const std::function<void(QWidget *)> &handler);
 
