@@ -89,9 +89,7 @@ void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
     const bool first = snapshot->count++ == 0;
     if (first) {
         snapshot->windowTitle = box->windowTitle();
-        snapshot->text = box->text();
-        snapshot->informativeText = box->informativeText();
-        snapshot->icon = box->icon();
+        snapshot->content = {box->text(), box->informativeText(), box->icon()};
         snapshot->pointSize = box->font().pointSize();
         snapshot->hasParent = box->parentWidget() != nullptr;
         const QList<QAbstractButton *> buttons = box->buttons();

@@ -18,14 +18,20 @@
 class QDialog;
 class QWidget;
 
+// What a message box shows: what a test expects of one, and what one showed.
+struct BoxContent
+{
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
 // What a modal message box showed when the test answered it.
 struct BoxSnapshot
 {
     int count = 0; // message boxes shown while the action ran
     QString windowTitle;
-    QString text;
-    QString informativeText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    BoxContent content;
     int pointSize = -1;
     bool hasParent = false;
     int buttonCount = 0; // the buttons the box offered

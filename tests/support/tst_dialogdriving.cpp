@@ -89,9 +89,9 @@ void TestDialogDriving::pressAnswersBoxesAndHandsOverTheRest()
     QCOMPARE(box.leftOpen, 0);
     // The first box as it showed, and Return pressed its default button.
     QCOMPARE(box.windowTitle, QStringLiteral("title"));
-    QCOMPARE(box.text, QStringLiteral("first"));
-    QCOMPARE(box.informativeText, QStringLiteral("more"));
-    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.content.text, QStringLiteral("first"));
+    QCOMPARE(box.content.informativeText, QStringLiteral("more"));
+    QCOMPARE(box.content.icon, QMessageBox::Warning);
     QVERIFY(!box.hasParent);
     QCOMPARE(box.buttonCount, 2);
     QCOMPARE(int(box.buttons), int(QMessageBox::Ok | QMessageBox::Cancel));

@@ -307,8 +307,8 @@ void TestTalvo::simulationIgnoresDesktopLocale()
     QVERIFY(typeFieldTexts(&window, fields, texts));
     const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));
-    QCOMPARE(rejected.informativeText, checks.at(2));
+    QCOMPARE(accepted.content.informativeText, result(QStringLiteral("46")));
+    QCOMPARE(rejected.content.informativeText, checks.at(2));
 }
 
 void TestTalvo::closeEndsEventLoop_data()

@@ -508,7 +508,7 @@ void TestVoran::simulationIgnoresDesktopLocale()
 
     QCOMPARE(accepted.dialogs, 1);
     QVERIFY(qAbs(accepted.months.value(5) - 25.3137) < 0.5e-4);
-    QCOMPARE(rejected.box.text, messages.at(7));
+    QCOMPARE(rejected.box.content.text, messages.at(7));
 }
 
 void TestVoran::closeEndsEventLoop_data()
