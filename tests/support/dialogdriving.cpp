@@ -44,8 +44,8 @@ private:
     QPointer<QWidget> m_widget;
 };
 
-// The windows shown now: those that a modal widget may show over, and that
-// the action it opens did not open.
+// The windows shown now, before an action runs: none of them is one that the
+// action opens.
 QList<QPointer<QWidget>> shownWindows()
 {
     QList<QPointer<QWidget>> windows;

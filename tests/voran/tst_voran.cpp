@@ -771,11 +771,11 @@ void TestVoran::heightShares_data()
     // taller than 36, however much room its row gets.
     QTest::newRow("btnSimulation") << "btnSimulation" << EdgeMoves {0, 9 * gap, 0, 9 * gap}
                                    << heightBetween(0, 36) << fixedHeight(36);
-    // Across, the questionnaire button beside a field takes the added width
-    // as long as its label keeps the width it asks for, 630 or its text; the
-    // fifth label's text asks for more than the opening size gives it, so it
-    // grows too, by what its font decides. The eighth field has no button,
-    // and its label takes it all.
+    // Across, the questionnaire button beside a field takes the added width,
+    // since its label has the width it asks for already, 630 or its text's;
+    // the fifth label's text asks for more than the opening size gives it, so
+    // that label grows too, by what its font decides. The eighth field has no
+    // button, and its label takes it all.
     for (int i = 0; i < 8; ++i) {
         const int across = i == 7 ? addedWidth : i == 4 ? anyMove : 0;
         const int down = gap * (i + 1);
