@@ -366,8 +366,8 @@ void TestKelu::simulationIgnoresDesktopLocale()
     QVERIFY(typeFieldTexts(&window, fields, textList({"0,5", "0", "5", "80", "8"})));
     const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(accepted.informativeText, result(QStringLiteral("68")));
-    QCOMPARE(rejected.informativeText, checks.at(0));
+    QCOMPARE(accepted.content.informativeText, result(QStringLiteral("68")));
+    QCOMPARE(rejected.content.informativeText, checks.at(0));
     QCOMPARE(logged.size(), 1);
     QCOMPARE(logged.at(0).text, result(QStringLiteral("67.813014")));
 }
@@ -409,7 +409,7 @@ void TestKelu::heightShares_data()
 
 void TestKelu::heightShares()
 {
-    verifyGrowth<MainWindow>();
+    verifyGrowth<MainWindow>(QSize(650, 500));
 }
 
 void TestKelu::blockedWhileModal_data()

@@ -48,9 +48,9 @@ private slots:
     void secondSetupKeepsAnswers();
     void rowLayouts_data();
     void rowLayouts();
-    void boxesReachSlotOnce_data();
-    void boxesReachSlotOnce();
-    void slotOrder();
+    void clickAnswersOnlyItsRow_data();
+    void clickAnswersOnlyItsRow();
+    void ownSlotsChangeNothing();
     void buttonsNeverChange();
     void execResult_data();
     void execResult();
@@ -267,36 +267,77 @@ void TestEatingQuestionnaire::rowLayouts()
     }
 }
 
-void TestEatingQuestionnaire::boxesReachSlotOnce_data()
+void TestEatingQuestionnaire::clickAnswersOnlyItsRow_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("connections");
     for (int row = 0; row < rowCount; ++row)
-        QTest::addRow("row %d", row + 1) << row << (row < 11 ? 1 : 0);
+        QTest::addRow("row %d", row + 1) << row;
 }
 
-void TestEatingQuestionnaire::boxesReachSlotOnce()
+// The clicks of rows 1 to 11 reach the dialog's answer slot and those of rows
+// 12 and 13 reach none: either way each box answers its own row, and only
+// that, and OK and Cancel stay as they are.
+void TestEatingQuestionnaire::clickAnswersOnlyItsRow()
 {
     QFETCH(int, row);
-    QFETCH(int, connections);
 
     Dialog dialog(nullptr);
-    for (int option = 0; option < 5; ++option) {
-        QCheckBox *box = answerBox(&dialog, row, option);
-        QVERIFY(box);
-        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), connections);
-        // The one receiver is the dialog.
-        QCOMPARE(box->disconnect(&dialog), connections == 1);
-        QCOMPARE(ReceiverCount::of(box, SIGNAL(clicked(bool))), 0);
+    dialog.setup(1, QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVector<int> answers = sameAnswers(rowCount, 2);
+    QVERIFY(answerQuestionnaire(&dialog, answers));
+    QDialogButtonBox *box = buttonBox(&dialog);
+    for (int option : {4, 0, 3, 1, 2}) {
+        QVERIFY(clickAnswer(&dialog, row, option));
+        answers[row] = option;
+        QCOMPARE(checkedOptions(&dialog), answeredOptions(answers));
+        // Sometimes weighs 3 in the other twelve rows; option k weighs k + 1.
+        QCOMPARE(dialog.score(), 12 * 3 + option + 1);
+        QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QVERIFY(box->isEnabled());
+        QVERIFY(box->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(box->button(QDialogButtonBox::Cancel)->isEnabled());
+        QVERIFY(dialog.isVisible());
     }
 }
 
-void TestEatingQuestionnaire::slotOrder()
+void TestEatingQuestionnaire::ownSlotsChangeNothing()
 {
+    // The slot that the answer clicks reach is public, so that code outside
+    // the dialog may call it too; the two that the button box's accepted()
+    // and rejected() reach by their names are private. In this order they
+    // keep the dialog's slot indexes, which connections made by index reach
+    // them by.
     QCOMPARE(ownSlots(Dialog::staticMetaObject),
              QStringList({QStringLiteral("on_checkBox_11_clicked() public"),
                           QStringLiteral("on_buttonBox_accepted() private"),
                           QStringLiteral("on_buttonBox_rejected() private")}));
+
+    // Called, each leaves the open dialog as it was: the answers, the score,
+    // the title and the buttons; ending it is accept()'s and reject()'s.
+    Dialog dialog(nullptr);
+    dialog.setup(0, QStringLiteral("t"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QVector<int> answers = {0, 1, 2, 3, 4};
+    QVERIFY(answerQuestionnaire(&dialog, answers));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QDialogButtonBox *box = buttonBox(&dialog);
+
+    dialog.on_checkBox_11_clicked();
+    for (const char *slot :
+         {"on_checkBox_11_clicked", "on_buttonBox_accepted", "on_buttonBox_rejected"}) {
+        QVERIFY2(QMetaObject::invokeMethod(&dialog, slot), slot);
+        QVERIFY2(dialog.isVisible(), slot);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(checkedOptions(&dialog), answeredOptions(answers + sameAnswers(5, -1)));
+        QCOMPARE(dialog.score(), 15);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("t"));
+        QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QVERIFY(box->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(box->button(QDialogButtonBox::Cancel)->isEnabled());
+    }
 }
 
 void TestEatingQuestionnaire::buttonsNeverChange()
@@ -343,9 +384,14 @@ void TestEatingQuestionnaire::execResult()
     dialog.setup(0, QStringLiteral("t"));
     QVERIFY(answerQuestionnaire(&dialog, answers));
     const int before = dialog.score();
+    QSignalSpy finished(&dialog, &QDialog::finished);
     QCOMPARE(execAndEnd(&dialog, Ending(ending), QDialogButtonBox::StandardButton(button)),
              expected);
     QCOMPARE(dialog.score(), before);
+    // What OK's and Cancel's own slots do besides accept() and reject() ends
+    // nothing more: the dialog finishes once.
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), expected);
 }
 
 void TestEatingQuestionnaire::formNames_data()

@@ -10,7 +10,6 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -34,7 +33,7 @@ struct Look
     const char *className;
     int type;
     QSize opening;
-    QSize minimum; // invalid where the form sets none
+    QSize smallest; // as small as a person can make it
     qreal dialog; // the dialog's own font
     qreal buttons; // those of its button box
     qreal numbers; // each row's number label
@@ -47,24 +46,37 @@ struct Look
     qreal headerInstruction;
 };
 
-// One row for each questionnaire button of voran.
+// One row for each questionnaire button of voran. The smallest size is the
+// form's minimum where it sets one; elsewhere its layouts set it, from the
+// form's sizes and the rows of buttons in the style's least button width, 80,
+// at the height that a button takes at their points:
+// - perfectionism: the header's minimum height 73 above its lower maximum,
+//   the scroll area's minimum height 500 and the Close button, 26 high at 11
+//   points, with no spacing or margins: 599; across, the one button's 80;
+// - body image: the header's 73, the scroll area's own least 70 and OK and
+//   Cancel, 21 high at 8.25 points, 6 apart and within margins of 11: 198;
+//   across, the two buttons 6 apart within the margins: 188;
+// - alexithymia: the header's fixed 93, the scroll area's minimum height 550
+//   and OK and Cancel, 21 high, with no spacing or margins: 664; across, the
+//   scroll area's minimum width 976 within margins of 9: 994.
 // clang-format off
 const Look looks[] = {
-    // name, class, type, opening, minimum, dialog, buttons, numbers, questions,
-    // column count and size, frame, header body, title and instruction
+    // name, class, type, opening, smallest, dialog, buttons, numbers,
+    // questions, column count and size, frame, header body, title and
+    // instruction
     {"restrained eating", "Dialog", 0, {953, 639}, {920, 600}, 12, 10, 12, 12,
      7, 11, absent, 12, 18, 14},
     {"emotional eating", "Dialog", 1, {953, 639}, {920, 600}, 12, 10, 12, 12,
      7, 11, absent, 12, 18, 14},
     {"external eating", "Dialog", 2, {953, 639}, {920, 600}, 12, 10, 12, 12,
      7, 11, absent, 12, 18, 14},
-    {"concern over mistakes", "Dialog_mps", 0, {994, 700}, {}, 11, 11, 11, 11,
+    {"concern over mistakes", "Dialog_mps", 0, {994, 700}, {80, 599}, 11, 11, 11, 11,
      7, 11, absent, 11, 18, 14},
-    {"personal standards", "Dialog_mps", 1, {994, 700}, {}, 11, 11, 11, 11,
+    {"personal standards", "Dialog_mps", 1, {994, 700}, {80, 599}, 11, 11, 11, 11,
      7, 11, absent, 11, 18, 14},
-    {"body image", "Dialog_bod", 0, {851, 600}, {}, inherited, inherited, 12, 12,
+    {"body image", "Dialog_bod", 0, {851, 600}, {188, 198}, inherited, inherited, 12, 12,
      6, 11, inherited, 8.25, 18, 14},
-    {"alexithymia", "Dialog_kelu", 0, {994, 679}, {}, inherited, inherited, 11, 11,
+    {"alexithymia", "Dialog_kelu", 0, {994, 679}, {994, 664}, inherited, inherited, 11, 11,
      7, 10, 10, 8.25, 18, 12},
 };
 // clang-format on
@@ -203,11 +215,9 @@ void TestQuestionnaireLook::shown()
     QCOMPARE(header->lastBlock().begin().fragment().charFormat().fontPointSize(),
              look.headerInstruction);
 
-    // Made as small as it goes: the form's minimum, or where it sets none,
-    // what the layouts need.
+    // Made as small as it goes.
     dialog->resize(1, 1);
-    QCOMPARE(dialog->size(),
-             look.minimum.isValid() ? look.minimum : dialog->layout()->totalMinimumSize());
+    QCOMPARE(dialog->size(), look.smallest);
 }
 
 QTEST_MAIN(TestQuestionnaireLook)

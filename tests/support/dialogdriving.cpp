@@ -44,6 +44,37 @@ private:
     QPointer<QWidget> m_widget;
 };
 
+// The windows shown now, before an action runs: none of them is one that the
+// action opens.
+QList<QPointer<QWidget>> shownWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+// The window that the action opened and that is not handled yet: the active
+// modal widget or, should a dialog or window open without being modal, that
+// one.
+QWidget *openedWindow(const QList<QPointer<QWidget>> &before, const QWidget *handled)
+{
+    const auto opened = [&](QWidget *window) {
+        return window && window != handled && window->isVisible() && !before.contains(window);
+    };
+    QWidget *modal = QApplication::activeModalWidget();
+    if (opened(modal))
+        return modal;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if ((type == Qt::Window || type == Qt::Dialog) && opened(window))
+            return window;
+    }
+    return nullptr;
+}
+
 // What the close button of the window's title bar sends.
 void closeFromTitleBar(QWidget *window)
 {
@@ -58,9 +89,7 @@ void readAndAnswer(QMessageBox *box, BoxSnapshot *snapshot)
     const bool first = snapshot->count++ == 0;
     if (first) {
         snapshot->windowTitle = box->windowTitle();
-        snapshot->text = box->text();
-        snapshot->informativeText = box->informativeText();
-        snapshot->icon = box->icon();
+        snapshot->content = {box->text(), box->informativeText(), box->icon()};
         snapshot->pointSize = box->font().pointSize();
         snapshot->hasParent = box->parentWidget() != nullptr;
         const QList<QAbstractButton *> buttons = box->buttons();
@@ -96,13 +125,14 @@ bool hasAnswer(const QList<QuestionnaireRow> &rows, int row, int option)
 int handleModalWidgets(const std::function<void()> &action,
                        const std::function<void(QWidget *)> &handler)
 {
+    const QList<QPointer<QWidget>> before = shownWindows();
     HandledWidget handled;
     int leftOpen = 0;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled.widget() || !modal->isVisible())
+        QWidget *modal = openedWindow(before, handled.widget());
+        if (!modal)
             return;
         handled.set(modal);
         handler(modal);

@@ -18,14 +18,20 @@
 class QDialog;
 class QWidget;
 
+// What a message box shows: what a test expects of one, and what one showed.
+struct BoxContent
+{
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
 // What a modal message box showed when the test answered it.
 struct BoxSnapshot
 {
     int count = 0; // message boxes shown while the action ran
     QString windowTitle;
-    QString text;
-    QString informativeText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    BoxContent content;
     int pointSize = -1;
     bool hasParent = false;
     int buttonCount = 0; // the buttons the box offered
@@ -52,8 +58,11 @@ struct BoxSnapshot
 
 // Runs action and hands every modal widget that opens while it runs to
 // handler as soon as it shows, again each time it is shown anew; the handler
-// ends it as a user would. A modal widget that the handler leaves open is
-// ended here. Returns how many were left open.
+// ends it as a user would. A dialog or window that opens without being modal
+// is handed over alike, so that an action that waits for it ends all the
+// same; windows shown before action runs are never handed over. A modal
+// widget that the handler leaves open is ended here. Returns how many were
+// left open.
 int handleModalWidgets(const std::function<void()> &action,
                        const std::function<void(QWidget *)> &handler);
 

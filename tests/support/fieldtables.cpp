@@ -1,6 +1,5 @@
 #include "fieldtables.h"
 
-#include "dialogdriving.h"
 #include "formprobing.h"
 
 #include <QApplication>
@@ -211,15 +210,16 @@ void verifyFieldPress(QWidget *window, const FieldCheck &check, const QStringLis
     } else {
         QCOMPARE(dialogs, 0);
         VERIFY_OK_BOX(box);
-        const BoxContent shown =
+        const BoxContent expected =
             rejected >= 0 ? check.rejection(check.fields.at(rejected)) : check.pass(score);
-        QCOMPARE(box.text, shown.text);
+        const BoxContent &shown = box.content;
+        QCOMPARE(shown.text, expected.text);
         if (rejected < 0 && score.isNull())
-            QVERIFY2(box.informativeText.startsWith(shown.informativeText),
-                     qPrintable(box.informativeText));
+            QVERIFY2(shown.informativeText.startsWith(expected.informativeText),
+                     qPrintable(shown.informativeText));
         else
-            QCOMPARE(box.informativeText, shown.informativeText);
-        QCOMPARE(box.icon, shown.icon);
+            QCOMPARE(shown.informativeText, expected.informativeText);
+        QCOMPARE(shown.icon, expected.icon);
     }
     QCOMPARE(fieldTexts(window, names), typed);
 }

@@ -5,8 +5,9 @@
 // pressed, as tables of test rows: the fields, their ranges and messages are
 // written out in each program's test, and the rows built and pressed here.
 
+#include "dialogdriving.h"
+
 #include <QList>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -96,14 +97,6 @@ bool typeFieldTexts(QWidget *window, const QStringList &names, const QStringList
 
 // The texts of the named line edits of window.
 QStringList fieldTexts(QWidget *window, const QStringList &names);
-
-// What a message box shows.
-struct BoxContent
-{
-    QString text;
-    QString informativeText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 // A program's check of its fields, as its test writes it out: the fields in
 // check order and what the program shows when one is rejected and when all

@@ -8,11 +8,24 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// How much of the application a window's modality blocks, in words.
+QString modalityName(Qt::WindowModality modality)
+{
+    switch (modality) {
+    case Qt::NonModal:
+        return QStringLiteral("not modal");
+    case Qt::WindowModal:
+        return QStringLiteral("modal to its parent only");
+    case Qt::ApplicationModal:
+        break;
+    }
+    return QStringLiteral("application-modal");
+}
 
 QString captionOf(const QWidget *modal)
 {
@@ -30,29 +43,25 @@ void endModal(QWidget *modal)
 }
 
 // Notes what modal shows and tries the window behind it: a click on
-// simulation, then a click on edit and a key typed.
+// simulation, then a click on edit and a key typed. What the tries open, modal
+// or not, is ended at once.
 void tryWhileShown(QWidget *modal, QWidget *simulation, QLineEdit *edit, OwnerTries *tries)
 {
     ++tries->shown;
     tries->caption = captionOf(modal);
     tries->modality = modal->windowModality();
-    // The timer that handed modal over does not fire while this runs; this
-    // one ends what the tries open over modal.
-    QTimer further;
-    further.setInterval(5);
-    QObject::connect(&further, &QTimer::timeout, [tries, modal]() {
-        QWidget *active = QApplication::activeModalWidget();
-        if (active && active != modal && active->isVisible()) {
+    tries->leftOpen += handleModalWidgets(
+        [&]() {
+            clickThroughWindow(simulation);
+            tries->fieldBefore = edit->text();
+            clickThroughWindow(edit);
+            typeThroughWindow(edit->window(), QStringLiteral("7"));
+            tries->fieldAfter = edit->text();
+        },
+        [tries](QWidget *opened) {
             ++tries->opened;
-            endModal(active);
-        }
-    });
-    further.start();
-    clickThroughWindow(simulation);
-    tries->fieldBefore = edit->text();
-    clickThroughWindow(edit);
-    typeThroughWindow(edit->window(), QStringLiteral("7"));
-    tries->fieldAfter = edit->text();
+            endModal(opened);
+        });
 }
 
 } // namespace
@@ -106,9 +115,14 @@ void verifyOwnerBlockedOf(QWidget *window, const QStringList &fields)
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const OwnerTries tries = tryOwnerWhileModal(window, opener, fields.first());
+    QVERIFY2(
+        tries.shown > 0,
+        qPrintable(QStringLiteral("a click on %1 opened nothing that stayed open").arg(opener)));
     QCOMPARE(tries.shown, 1);
     QCOMPARE(tries.caption, caption);
-    QCOMPARE(tries.modality, Qt::ApplicationModal);
+    QVERIFY2(tries.modality == Qt::ApplicationModal,
+             qPrintable(QStringLiteral("\"%1\" opened without blocking the window behind it: %2")
+                            .arg(caption, modalityName(tries.modality))));
     QCOMPARE(tries.opened, 0);
     QCOMPARE(tries.fieldAfter, tries.fieldBefore);
     QCOMPARE(tries.leftOpen, 0);

@@ -24,12 +24,12 @@ void typeThroughWindow(QWidget *window, const QString &keys);
 // tries at the window while that was open.
 struct OwnerTries
 {
-    int shown = 0; // modal widgets that the click showed
+    int shown = 0; // windows that the click showed, modal or not
     // Of the first of them: a message box's text, any other window's title,
     // and its modality while it was shown.
     QString caption;
     Qt::WindowModality modality = Qt::NonModal;
-    int opened = 0; // modal widgets that the tries showed over the first
+    int opened = 0; // windows that the tries showed over the first
     QString fieldBefore; // the field's text before the tries
     QString fieldAfter; // and after them
     int leftOpen = 0; // modal widgets that had to be ended for the test
@@ -38,7 +38,9 @@ struct OwnerTries
 // Clicks the button opener of the shown window through the window system.
 // While the modal widget that opens is shown, clicks the window's
 // "Simulation", then clicks field and types into it, all through the window
-// system, and then ends the modal widget and any that the tries opened.
+// system, and then ends the modal widget and any window that the tries
+// opened. A window that opens without being modal is tried alike, so that
+// the test fails on its modality instead of waiting for it.
 OwnerTries tryOwnerWhileModal(QWidget *window, const QString &opener, const QString &field);
 
 // The columns of verifyOwnerBlocked(): "opener", the button that opens a

@@ -1,6 +1,7 @@
 #include "dialogdriving.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@ private slots:
     void dialogShownAgain_data();
     void dialogShownAgain();
     void pressAnswersBoxesAndHandsOverTheRest();
+    void windowShownWithoutModality();
 };
 
 void TestDialogDriving::dialogShownAgain_data()
@@ -87,15 +89,47 @@ void TestDialogDriving::pressAnswersBoxesAndHandsOverTheRest()
     QCOMPARE(box.leftOpen, 0);
     // The first box as it showed, and Return pressed its default button.
     QCOMPARE(box.windowTitle, QStringLiteral("title"));
-    QCOMPARE(box.text, QStringLiteral("first"));
-    QCOMPARE(box.informativeText, QStringLiteral("more"));
-    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.content.text, QStringLiteral("first"));
+    QCOMPARE(box.content.informativeText, QStringLiteral("more"));
+    QCOMPARE(box.content.icon, QMessageBox::Warning);
     QVERIFY(!box.hasParent);
     QCOMPARE(box.buttonCount, 2);
     QCOMPARE(int(box.buttons), int(QMessageBox::Ok | QMessageBox::Cancel));
     QCOMPARE(int(box.answer), int(QMessageBox::Cancel));
     QCOMPARE(handedOver, QList<QWidget *>({&dialog}));
     QCOMPARE(results, QVector<int>({QMessageBox::Cancel, QMessageBox::Ok, int(QDialog::Rejected)}));
+}
+
+void TestDialogDriving::windowShownWithoutModality()
+{
+    // A window shown before the action is left alone.
+    QWidget shownBefore;
+    shownBefore.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shownBefore));
+    QDialog dialog;
+    QTimer rescue;
+    rescue.setInterval(5000);
+    QObject::connect(&rescue, &QTimer::timeout, &dialog, [&dialog]() { dialog.done(99); });
+    rescue.start();
+
+    // The action waits for a dialog that it shows without making it modal.
+    QList<QWidget *> handedOver;
+    const int leftOpen = handleModalWidgets(
+        [&dialog]() {
+            dialog.show();
+            QEventLoop loop;
+            QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        },
+        [&handedOver, &dialog](QWidget *window) {
+            handedOver.append(window);
+            dialog.reject();
+        });
+
+    QCOMPARE(handedOver, QList<QWidget *>({&dialog}));
+    QCOMPARE(leftOpen, 0);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(shownBefore.isVisible());
 }
 
 QTEST_MAIN(TestDialogDriving)

@@ -15,28 +15,10 @@ void settleLayouts()
     QCoreApplication::processEvents();
 }
 
-bool within(const QSize &size, const SizeBounds &bounds)
+// The size within bounds nearest to size: size itself when bounds hold it.
+QSize nearestWithin(const QSize &size, const SizeBounds &bounds)
 {
-    return size.width() >= bounds.least.width() && size.width() <= bounds.most.width() &&
-        size.height() >= bounds.least.height() && size.height() <= bounds.most.height();
-}
-
-QString describe(const QSize &size)
-{
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
-
-QString describe(const SizeBounds &bounds)
-{
-    return QStringLiteral("%1 to %2").arg(describe(bounds.least), describe(bounds.most));
-}
-
-QString describe(const EdgeMoves &moves)
-{
-    QStringList edges;
-    for (int move : {moves.left, moves.top, moves.right, moves.bottom})
-        edges.append(move == anyMove ? QStringLiteral("any") : QString::number(move));
-    return edges.join(QStringLiteral(", "));
+    return size.expandedTo(bounds.least).boundedTo(bounds.most);
 }
 
 // The moves of the edges from before to after, where expected leaves an edge
@@ -46,18 +28,23 @@ EdgeMoves edgeMoves(const QRect &before, const QRect &after, const EdgeMoves &ex
     const auto seen = [](int expectedMove, int from, int to) {
         return expectedMove == anyMove ? anyMove : to - from;
     };
-    return {seen(expected.left, before.left(), after.left()),
-            seen(expected.top, before.top(), after.top()),
-            seen(expected.right, before.right(), after.right()),
-            seen(expected.bottom, before.bottom(), after.bottom())};
-}
-
-bool operator==(const EdgeMoves &a, const EdgeMoves &b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    return {seen(expected.left(), before.left(), after.left()),
+            seen(expected.top(), before.top(), after.top()),
+            seen(expected.right(), before.right(), after.right()),
+            seen(expected.bottom(), before.bottom(), after.bottom())};
 }
 
 } // namespace
+
+char *toString(const EdgeMoves &moves)
+{
+    QStringList edges;
+    for (int move : {moves.left(), moves.top(), moves.right(), moves.bottom()})
+        edges.append(move == anyMove ? QStringLiteral("any") : QString::number(move));
+    const QString text = QStringLiteral("left %1, top %2, right %3, bottom %4")
+                             .arg(edges.at(0), edges.at(1), edges.at(2), edges.at(3));
+    return qstrdup(qPrintable(text));
+}
 
 QRect placeIn(const QWidget *widget, const QWidget *window)
 {
@@ -88,40 +75,31 @@ void addGrowthColumns()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<EdgeMoves>("moves");
-    QTest::addColumn<SizeBounds>("opening");
+    QTest::addColumn<SizeBounds>("atOpening");
     QTest::addColumn<SizeBounds>("grown");
 }
 
-void verifyGrowthOf(QWidget *window)
+void verifyGrowthOf(QWidget *window, const QSize &opening)
 {
     QFETCH(QString, name);
     QFETCH(EdgeMoves, moves);
-    QFETCH(SizeBounds, opening);
+    QFETCH(SizeBounds, atOpening);
     QFETCH(SizeBounds, grown);
 
     const QWidget *widget = window->findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
-    const QSize openingSize = window->size();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     settleLayouts();
-    QCOMPARE(window->size(), openingSize);
-    const QRect before = placeIn(widget, window);
+    QCOMPARE(window->size(), opening);
+    const QRect opened = placeIn(widget, window);
 
-    const QSize grownSize = openingSize + QSize(addedWidth, addedHeight);
-    window->resize(grownSize);
+    window->resize(opening + QSize(addedWidth, addedHeight));
     settleLayouts();
-    QCOMPARE(window->size(), grownSize);
-    const QRect after = placeIn(widget, window);
+    QCOMPARE(window->size(), opening + QSize(addedWidth, addedHeight));
+    const QRect grew = placeIn(widget, window);
 
-    QVERIFY2(within(before.size(), opening),
-             qPrintable(QStringLiteral("%1 at the opening size, not %2")
-                            .arg(describe(before.size()), describe(opening))));
-    QVERIFY2(within(after.size(), grown),
-             qPrintable(
-                 QStringLiteral("%1 grown, not %2").arg(describe(after.size()), describe(grown))));
-    const EdgeMoves moved = edgeMoves(before, after, moves);
-    QVERIFY2(moved == moves,
-             qPrintable(QStringLiteral("edges (left, top, right, bottom) moved %1, not %2")
-                            .arg(describe(moved), describe(moves))));
+    QCOMPARE(opened.size(), nearestWithin(opened.size(), atOpening));
+    QCOMPARE(grew.size(), nearestWithin(grew.size(), grown));
+    QCOMPARE(edgeMoves(opened, grew, moves), moves);
 }

@@ -5,6 +5,7 @@
 // each widget lies at the size the window opens at, and again once the
 // window has been made wider and taller.
 
+#include <QMargins>
 #include <QMetaType>
 #include <QRect>
 #include <QSize>
@@ -23,15 +24,13 @@ constexpr int addedHeight = 170;
 // A move of an edge that a growth row leaves open, where the font decides it.
 constexpr int anyMove = std::numeric_limits<int>::min();
 
-// How far each edge of a widget moves, rightwards and downwards.
-struct EdgeMoves
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
+// How far each edge of a widget moves, rightwards and downwards, held as
+// QMargins holds four edges: left, top, right and bottom.
+using EdgeMoves = QMargins;
 Q_DECLARE_METATYPE(EdgeMoves)
+
+// The moves as a failed QCOMPARE names them, "any" where anyMove stands.
+char *toString(const EdgeMoves &moves);
 
 // The sizes a laid-out widget may take, both bounds included.
 struct SizeBounds
@@ -51,21 +50,21 @@ SizeBounds fixedWidth(int width);
 
 // The columns of verifyGrowth(): "name", the widget; "moves", how far its
 // left, top, right and bottom edges move when the window grows (anyMove
-// where the font decides); "opening" and "grown", the bounds of its size at
+// where the font decides); "atOpening" and "grown", the bounds of its size at
 // the opening size and at the grown one.
 void addGrowthColumns();
 
-// The whole of a test on addGrowthColumns(), for window, not shown yet: shown
-// at its opening size and then made addedWidth wider and addedHeight taller,
-// the named widget moves its edges as the row says and keeps its size within
-// the row's bounds.
-void verifyGrowthOf(QWidget *window);
+// The whole of a test on addGrowthColumns(), for window, not shown yet: shown,
+// it opens at opening; made addedWidth wider and addedHeight taller, it takes
+// that size, and the named widget moves its edges as the row says and keeps
+// its size within the row's bounds at both sizes.
+void verifyGrowthOf(QWidget *window, const QSize &opening);
 
 template<class Window>
-void verifyGrowth()
+void verifyGrowth(const QSize &opening)
 {
     Window window;
-    verifyGrowthOf(&window);
+    verifyGrowthOf(&window, opening);
 }
 
 #endif // WINDOWGEOMETRY_H

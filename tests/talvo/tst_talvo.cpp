@@ -307,8 +307,8 @@ void TestTalvo::simulationIgnoresDesktopLocale()
     QVERIFY(typeFieldTexts(&window, fields, texts));
     const BoxSnapshot rejected = pressButton(&window, QStringLiteral("btnSimulation"));
 
-    QCOMPARE(accepted.informativeText, result(QStringLiteral("46")));
-    QCOMPARE(rejected.informativeText, checks.at(2));
+    QCOMPARE(accepted.content.informativeText, result(QStringLiteral("46")));
+    QCOMPARE(rejected.content.informativeText, checks.at(2));
 }
 
 void TestTalvo::closeEndsEventLoop_data()
@@ -350,7 +350,7 @@ void TestTalvo::heightShares_data()
 
 void TestTalvo::heightShares()
 {
-    verifyGrowth<MainWindow>();
+    verifyGrowth<MainWindow>(QSize(736, 590));
 }
 
 void TestTalvo::blockedWhileModal_data()

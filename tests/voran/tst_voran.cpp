@@ -508,7 +508,7 @@ void TestVoran::simulationIgnoresDesktopLocale()
 
     QCOMPARE(accepted.dialogs, 1);
     QVERIFY(qAbs(accepted.months.value(5) - 25.3137) < 0.5e-4);
-    QCOMPARE(rejected.box.text, messages.at(7));
+    QCOMPARE(rejected.box.content.text, messages.at(7));
 }
 
 void TestVoran::closeEndsEventLoop_data()
@@ -758,26 +758,36 @@ void TestVoran::heightShares_data()
     QTest::newRow("groupBox_3") << "groupBox_3"
                                 << EdgeMoves {0, addedHeight, addedWidth, addedHeight} << atLeast41
                                 << atLeast41;
-    // "Simulation" keeps its place at the left of its row and never grows
-    // taller than 36, however much room its row gets.
-    QTest::newRow("btnSimulation") << "btnSimulation" << EdgeMoves {0, anyMove, 0, anyMove}
-                                   << heightBetween(0, 36) << fixedHeight(36);
     // "Close" stays at the right of its group, 120 wide.
     QTest::newRow("btnClose") << "btnClose"
                               << EdgeMoves {addedWidth, addedHeight, addedWidth, addedHeight}
                               << fixedWidth(120) << fixedWidth(120);
-    // The fields keep their widths; where they stand the labels beside them
-    // decide.
-    const EdgeMoves anyMoves {anyMove, anyMove, anyMove, anyMove};
+    // The rows of the fields cannot grow taller, nor can the row of
+    // "Simulation" past its 36: the added height stands in ten equal gaps,
+    // above the first row, between the nine and below the last, so each row
+    // moves down by one gap for each row from the top.
+    const int gap = addedHeight / 10;
+    // "Simulation" keeps its place at the left of its row and never grows
+    // taller than 36, however much room its row gets.
+    QTest::newRow("btnSimulation") << "btnSimulation" << EdgeMoves {0, 9 * gap, 0, 9 * gap}
+                                   << heightBetween(0, 36) << fixedHeight(36);
+    // Across, the questionnaire button beside a field takes the added width,
+    // since its label has the width it asks for already, 630 or its text's;
+    // the fifth label's text asks for more than the opening size gives it, so
+    // that label grows too, by what its font decides. The eighth field has no
+    // button, and its label takes it all.
     for (int i = 0; i < 8; ++i) {
+        const int across = i == 7 ? addedWidth : i == 4 ? anyMove : 0;
+        const int down = gap * (i + 1);
         const SizeBounds width = fixedWidth(i < 7 ? 73 : 110);
-        QTest::newRow(qPrintable(fields.at(i))) << fields.at(i) << anyMoves << width << width;
+        QTest::newRow(qPrintable(fields.at(i)))
+            << fields.at(i) << EdgeMoves {across, down, across, down} << width << width;
     }
 }
 
 void TestVoran::heightShares()
 {
-    verifyGrowth<MainWindow>();
+    verifyGrowth<MainWindow>(QSize(786, 666));
 }
 
 void TestVoran::blockedWhileModal_data()
