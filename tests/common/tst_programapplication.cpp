@@ -27,7 +27,8 @@ QString liberationSansFile()
                  widthsFamily + QStringLiteral(":style=Regular")});
     if (!match.waitForFinished(10000) || match.exitCode() != 0)
         return QString();
-    const QStringList lines = QString::fromUtf8(match.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(match.readAllStandardOutput()).split(QLatin1Char('\n'));
     return lines.size() == 2 && lines.first() == widthsFamily ? lines.last() : QString();
 }
 
