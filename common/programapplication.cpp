@@ -19,13 +19,13 @@ const QStringList tahomaWidths = {QStringLiteral("Tahoma"), QStringLiteral("Libe
 // The dialog font's size on Windows at 96 DPI: 11 pixels.
 constexpr qreal dialogPointSize = 8.25;
 
-// Whether the font database has family, from any foundry.
-bool installed(const QStringList &families, const QString &family)
+// Whether the font database has family, from any foundry: whether it has
+// styles of it. Not QFontDatabase::hasFamily(), which in Qt 5.15 looks the
+// name up in families(), where a family that two foundries provide appears
+// only as "family [foundry]", and so misses it.
+bool installed(const QString &family)
 {
-    const QString fromFoundry = family + QStringLiteral(" [");
-    return std::any_of(families.cbegin(), families.cend(), [&](const QString &name) {
-        return name == family || name.startsWith(fromFoundry);
-    });
+    return !QFontDatabase().styles(family).isEmpty();
 }
 
 } // namespace
@@ -44,13 +44,11 @@ void scaleToScreenDensity()
 
 void useDesignFonts()
 {
-    const QStringList families = QFontDatabase().families();
     QStringList wanted = tahomaWidths;
     wanted.prepend(dialogFamily);
     // Without any of them the platform's default font serves, as it would
     // without this set-up.
-    if (std::none_of(wanted.cbegin(), wanted.cend(),
-                     [&families](const QString &family) { return installed(families, family); }))
+    if (std::none_of(wanted.cbegin(), wanted.cend(), installed))
         return;
 
     QFont::insertSubstitutions(dialogFamily, tahomaWidths);

@@ -1,8 +1,10 @@
 // Preloaded into a program started by the tests. Once the program's event loop
 // runs and a window shows, it writes the titles of the shown top-level windows
-// to standard output, one "window: " line each, and closes the first as a user
-// would: a click on its "Close" button or, when WINDOWPROBE_CLOSE is "window",
-// the window's own close, as from its title bar. The program itself is the
+// to standard output, one "window: " line each, then the first one's device
+// pixel ratio, the factor by which Qt scales it to the screen's density, as a
+// line "device pixel ratio: ", and closes that window as a user would: a
+// click on its "Close" button or, when WINDOWPROBE_CLOSE is "window", the
+// window's own close, as from its title bar. The program itself is the
 // shipped binary, with no options of its own.
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,9 +30,11 @@ bool reportAndClose()
         return false;
     for (const QWidget *widget : shown)
         std::printf("window: %s\n", widget->windowTitle().toUtf8().constData());
+    QWidget *window = shown.first();
+    std::printf("device pixel ratio: %s\n",
+                QByteArray::number(window->devicePixelRatioF()).constData());
     std::fflush(stdout);
 
-    QWidget *window = shown.first();
     if (qgetenv("WINDOWPROBE_CLOSE") == "window") {
         QCloseEvent event;
         QApplication::sendEvent(window->windowHandle(), &event);
