@@ -7,6 +7,7 @@
 
 #include "formprobing.h"
 #include "recordingdevice.h"
+#include "workedchart.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -25,101 +26,6 @@ public:
     using ChartXYRender::tickValue;
     using ChartXYRender::tickValueToString;
 };
-
-// The settings of the result dialog on a 600 x 400 viewport.
-class Fixture
-{
-public:
-    Fixture()
-        : model(3, 2)
-    {
-        chart.setFrameShape(QFrame::NoFrame);
-        chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        chart.resize(600, 400);
-        chart.show();
-        // Only what the chart itself paints is recorded.
-        chart.viewport()->setAutoFillBackground(false);
-        const QVariant xs[] = {0, 1, 6};
-        const QVariant ys[] = {29.6, 30.0, 35.2};
-        for (int row = 0; row < 3; ++row) {
-            model.setData(model.index(row, 0), xs[row]);
-            model.setData(model.index(row, 1), ys[row]);
-        }
-        model.setData(model.index(0, 1), QColor(Qt::red), Qt::DecorationRole);
-        // Header texts are never drawn.
-        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Month"));
-        model.setHeaderData(1, Qt::Horizontal, QStringLiteral("BMI"));
-        model.setHeaderData(1, Qt::Vertical, QStringLiteral("Row"));
-        chart.setModel(&model);
-
-        ChartXYSetting *setting = chart.setting();
-        setting->border()->setRight(64);
-        setting->grid()->tickX()->setMajorTicks(4);
-        setting->grid()->tickX()->setMinorTicks(5);
-        setting->grid()->tickY()->setMajorTicks(8);
-        setting->grid()->tickY()->setMinorTicks(5);
-        setting->scale()->setView(
-            ChartXYLimit(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(29.6, 35.2)));
-    }
-
-    const PaintRecord &record() { return device.record(chart.viewport()); }
-
-    QImage image()
-    {
-        QImage image(chart.viewport()->size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        chart.viewport()->render(&image);
-        return image;
-    }
-
-    ChartXY chart;
-    QStandardItemModel model;
-    RecordingDevice device {600, 400};
-};
-
-bool near(double a, double b)
-{
-    return std::abs(a - b) < 0.001;
-}
-
-bool isPen(const QPen &pen, const QColor &color, qreal width, Qt::PenStyle style)
-{
-    return pen.color() == color && pen.widthF() == width && pen.style() == style &&
-        pen.capStyle() == Qt::SquareCap && pen.joinStyle() == Qt::BevelJoin;
-}
-
-QVector<QLineF> linesWith(const PaintRecord &painted, const QColor &color, qreal width,
-                          Qt::PenStyle style)
-{
-    QVector<QLineF> found;
-    for (const RecordedLine &line : painted.lines) {
-        if (isPen(line.pen, color, width, style))
-            found.append(line.line);
-    }
-    return found;
-}
-
-// Sorted positions of the given end of the lines, kept when they match the filter.
-template<typename Keep>
-QVector<double> positions(const QVector<QLineF> &lines, Keep keep, bool useX)
-{
-    QVector<double> found;
-    for (const QLineF &line : lines) {
-        if (keep(line))
-            found.append(useX ? line.x1() : line.y1());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-QString describe(const QVector<double> &values)
-{
-    QStringList texts;
-    for (double value : values)
-        texts.append(QString::number(value, 'f', 3));
-    return texts.join(QLatin1Char(' '));
-}
 
 // A grid colour unlike the fixture's other colours and the painter's initial pen.
 const QColor lineColor(0, 0, 160);
@@ -152,21 +58,6 @@ Element elementOf(const RecordedLine &recorded)
 Element elementOf(const RecordedText &recorded)
 {
     return recorded.baseline.y() > 335 ? Element::XLabel : Element::YLabel;
-}
-
-QString describe(const RecordedLine &recorded)
-{
-    const QLineF &l = recorded.line;
-    const QPen &pen = recorded.pen;
-    return QStringLiteral("(%1, %2) to (%3, %4): %5, %6 wide, style %7, %8")
-        .arg(l.x1())
-        .arg(l.y1())
-        .arg(l.x2())
-        .arg(l.y2())
-        .arg(pen.color().name())
-        .arg(pen.widthF())
-        .arg(int(pen.style()))
-        .arg(recorded.antialiased ? QStringLiteral("antialiased") : QStringLiteral("aliased"));
 }
 
 QStringList textsIn(const PaintRecord &painted, double fromY, double toY)
@@ -219,13 +110,13 @@ void TestChartRender::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
-    Fixture fixture;
+    WorkedChart fixture;
     QCOMPARE(fixture.chart.viewport()->size(), QSize(600, 400));
 }
 
 void TestChartRender::fills()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     QCOMPARE(painted.fills.size(), 2);
     QCOMPARE(painted.fills.at(0).rect, QRectF(0, 0, 600, 400));
@@ -237,7 +128,7 @@ void TestChartRender::fills()
 
 void TestChartRender::gridLines()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const QVector<QLineF> dotted = linesWith(fixture.record(), Qt::black, 1.0, Qt::DotLine);
     const auto vertical = [](const QLineF &l) { return l.x1() == l.x2(); };
     const auto horizontal = [](const QLineF &l) { return l.y1() == l.y2(); };
@@ -262,7 +153,7 @@ void TestChartRender::gridLines()
 
 void TestChartRender::ticks()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     const QVector<QLineF> thick = linesWith(painted, Qt::black, 2.0, Qt::SolidLine);
     const QVector<QLineF> thin = linesWith(painted, Qt::black, 1.0, Qt::SolidLine);
@@ -314,7 +205,7 @@ void TestChartRender::ticks()
 
 void TestChartRender::labels()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     const int pixelSize = QFontInfo(fixture.chart.viewport()->font()).pixelSize();
     QVERIFY(pixelSize > 0);
@@ -349,7 +240,7 @@ void TestChartRender::labels()
 
 void TestChartRender::series()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     QVector<RecordedLine> red;
     for (const RecordedLine &line : painted.lines) {
@@ -401,7 +292,7 @@ void TestChartRender::look()
     QFETCH(int, style);
     QFETCH(bool, antialiased);
 
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->grid()->setLineColor(lineColor);
     const PaintRecord &painted = fixture.record();
     int found = 0;
@@ -425,7 +316,7 @@ void TestChartRender::look()
 
 void TestChartRender::pixels()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const QImage image = fixture.image();
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
     QCOMPARE(image.pixelColor(599, 399), QColor(Qt::white));
@@ -456,7 +347,7 @@ void TestChartRender::leftMargin()
 {
     QFETCH(int, left);
     QFETCH(int, yLabels);
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->border()->setLeft(left);
     const PaintRecord &painted = fixture.record();
     QCOMPARE(textsIn(painted, 0, 335).size(), yLabels);
@@ -465,7 +356,7 @@ void TestChartRender::leftMargin()
 
 void TestChartRender::hiddenGrid()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->grid()->setVisible(false);
     const PaintRecord &painted = fixture.record();
     QCOMPARE(painted.fills.size(), 2);
@@ -490,7 +381,7 @@ void TestChartRender::viewportFit()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, fills);
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.resize(width, height);
     QCOMPARE(fixture.chart.viewport()->size(), QSize(width, height));
     fixture.device.setSize(width, height);
@@ -542,7 +433,7 @@ void TestChartRender::seriesEdges()
     QFETCH(QVariantList, view);
     QFETCH(QVector<QPointF>, points);
 
-    Fixture fixture;
+    WorkedChart fixture;
     QStandardItemModel model(xs.size(), 2);
     for (int row = 0; row < xs.size(); ++row) {
         model.setData(model.index(row, 0), xs.at(row));
@@ -568,7 +459,7 @@ void TestChartRender::seriesEdges()
 
 void TestChartRender::noModel()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setModel(nullptr);
     fixture.chart.updateChart();
     const PaintRecord &painted = fixture.record();
@@ -689,7 +580,7 @@ void TestChartRender::dataGridPosition()
     QFETCH(QVariant, x);
     QFETCH(QVariant, y);
     QFETCH(QPointF, position);
-    Fixture fixture;
+    WorkedChart fixture;
     ProbeRender probe(&fixture.chart, fixture.chart.setting());
     QRect data(QPoint(72, 24), QPoint(527, 327));
     const QPointF actual = probe.dataGridPosition(data, x, y);
@@ -763,7 +654,7 @@ void TestChartRender::labelBoxes()
     QFETCH(double, top);
     QFETCH(double, width);
 
-    Fixture fixture;
+    WorkedChart fixture;
     QVector<RecordedText> found;
     for (const RecordedText &recorded : fixture.record().texts) {
         if (recorded.text == text)
