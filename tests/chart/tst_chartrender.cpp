@@ -92,6 +92,8 @@ private slots:
     void viewportFit_data();
     void viewportFit();
     void seriesEdges_data();
+    void everySeries_data();
+    void everySeries();
     void seriesEdges();
     void noModel();
     void tickValue_data();
@@ -454,6 +456,140 @@ void TestChartRender::seriesEdges()
         const QPointF end = points.at(i);
         QVERIFY2(near(red.at(i).x2(), end.x()) && near(red.at(i).y2(), end.y()),
                  qPrintable(QStringLiteral("%1,%2").arg(red.at(i).x2()).arg(red.at(i).y2())));
+    }
+}
+
+void TestChartRender::everySeries_data()
+{
+    QTest::addColumn<QVariantList>("xs");
+    // Y values, one list a series.
+    QTest::addColumn<QVector<QVariantList>>("series");
+    // The decoration of each series' first row.
+    QTest::addColumn<QVariantList>("colours");
+    QTest::addColumn<bool>("otherRowsDecorated");
+    QTest::addColumn<bool>("nice");
+
+    // Every row is fitted to X 0 … 6 and Y 29.6 … 35.2, the figure's limits:
+    // with the cells' own ends, or with nice limits over 3 and 7 intervals.
+    const QVariantList xs {0, 2, 4, 6};
+    const QColor blue(0, 90, 255);
+    const QColor green(0, 160, 0);
+    const QColor magenta(200, 0, 200);
+    const QColor orange(255, 140, 0);
+    QTest::newRow("the second past the first at both ends")
+        << xs << QVector<QVariantList> {{30.4, 31.2, 32.0, 32.8}, {35.2, 29.6, 34.4, 30.4}}
+        << QVariantList {blue, green} << false << false;
+    QTest::newRow("the first of three holding both ends")
+        << xs
+        << QVector<QVariantList> {{29.6, 35.2, 30.4, 31.2},
+                                  {32.0, 32.8, 33.6, 34.4},
+                                  {31.2, 30.4, 32.8, 33.6}}
+        << QVariantList {blue, green, magenta} << false << false;
+    QTest::newRow("the ends in the last and a middle one of four")
+        << xs
+        << QVector<QVariantList> {{30.4, 31.2, 32.0, 32.8},
+                                  {32.0, 35.2, 33.6, 31.2},
+                                  {31.2, 32.0, 32.8, 33.6},
+                                  {33.6, 30.4, 29.6, 32.0}}
+        << QVariantList {blue, green, magenta, orange} << false << false;
+    // Months 1 … 6 fit 0 … 6, and 30 … 35 fit 29.6 … 35.2.
+    QTest::newRow("nice limits over both")
+        << QVariantList {1, 2, 4, 6}
+        << QVector<QVariantList> {{30.0, 30.4, 31.2, 32.0}, {33.6, 35.0, 34.4, 32.8}}
+        << QVariantList {blue, green} << false << true;
+    QTest::newRow("one without a colour between two")
+        << xs
+        << QVector<QVariantList> {{29.6, 30.4, 31.2, 32.0},
+                                  {32.8, 33.6, 34.4, 35.2},
+                                  {31.2, 32.0, 32.8, 33.6}}
+        << QVariantList {blue, QStringLiteral("green"), magenta} << false << false;
+    QTest::newRow("the first row's decoration alone")
+        << xs << QVector<QVariantList> {{29.6, 30.4, 31.2, 32.0}, {32.8, 33.6, 34.4, 35.2}}
+        << QVariantList {blue, green} << true << false;
+}
+
+void TestChartRender::everySeries()
+{
+    QFETCH(QVariantList, xs);
+    QFETCH(QVector<QVariantList>, series);
+    QFETCH(QVariantList, colours);
+    QFETCH(bool, otherRowsDecorated);
+    QFETCH(bool, nice);
+
+    WorkedChart fixture;
+    // Line colour and the painter's initial pen kept apart.
+    fixture.chart.setting()->grid()->setLineColor(lineColor);
+    QStandardItemModel model(xs.size(), 1 + series.size());
+    for (int row = 0; row < xs.size(); ++row) {
+        model.setData(model.index(row, 0), xs.at(row));
+        for (int s = 0; s < series.size(); ++s) {
+            const QModelIndex cell = model.index(row, 1 + s);
+            model.setData(cell, series.at(s).at(row));
+            if (row == 0)
+                model.setData(cell, colours.at(s), Qt::DecorationRole);
+            else if (otherRowsDecorated)
+                model.setData(cell, QColor(0, 200, 200), Qt::DecorationRole);
+        }
+    }
+    fixture.chart.setModel(&model);
+    ChartXYScale *scale = fixture.chart.setting()->scale();
+    scale->setAutoView(true);
+    scale->setNiceLimit(nice);
+    fixture.chart.updateChart();
+
+    // The Y axis takes in every series, the X axis column 0 alone.
+    const auto axis = [](const ChartXYLimitAxis &limits) {
+        return QStringLiteral("%1 to %2 (%3)")
+            .arg(limits.min().toDouble(), 0, 'g', 10)
+            .arg(limits.max().toDouble(), 0, 'g', 10)
+            .arg(QLatin1String(limits.type() == QVariant::Invalid ? "mixed"
+                                                                  : limits.min().typeName()));
+    };
+    QCOMPARE(axis(scale->view().x()), QStringLiteral("0 to 6 (int)"));
+    QCOMPARE(axis(scale->view().y()), QStringLiteral("29.6 to 35.2 (double)"));
+
+    // Each series in column order, in its own colour or else the painter's
+    // initial pen, joins its points where the figure's linear map puts them:
+    // (0, 29.6) at (72, 327), (6, 35.2) at (527, 24).
+    const QWidget *viewport = fixture.chart.viewport();
+    const QColor initial = viewport->palette().color(viewport->foregroundRole());
+    struct Segment
+    {
+        QLineF line;
+        QColor color;
+    };
+    QVector<Segment> expected;
+    for (int s = 0; s < series.size(); ++s) {
+        const QColor color =
+            colours.at(s).type() == QVariant::Color ? colours.at(s).value<QColor>() : initial;
+        QPointF previous;
+        for (int row = 0; row < xs.size(); ++row) {
+            const QPointF point(72 + xs.at(row).toDouble() * 455 / 6,
+                                327 - (series.at(s).at(row).toDouble() - 29.6) * 303 / 5.6);
+            expected.append({QLineF(row == 0 ? point : previous, point), color});
+            previous = point;
+        }
+    }
+    QVector<RecordedLine> painted;
+    for (const RecordedLine &line : fixture.record().lines) {
+        if (!line.clip.isNull())
+            painted.append(line);
+    }
+    QCOMPARE(painted.size(), expected.size());
+    for (int i = 0; i < painted.size(); ++i) {
+        const QLineF &p = painted.at(i).line;
+        const QLineF &e = expected.at(i).line;
+        const QColor &color = expected.at(i).color;
+        const bool placed = near(p.x1(), e.x1()) && near(p.y1(), e.y1()) && near(p.x2(), e.x2()) &&
+            near(p.y2(), e.y2());
+        const bool inColor = painted.at(i).pen.color() == color &&
+            (color == initial || isPen(painted.at(i).pen, color, 2.0, Qt::SolidLine));
+        QVERIFY2(placed && inColor,
+                 qPrintable(QStringLiteral("series %1, segment %2: %3, expected %4 in %5")
+                                .arg(i / xs.size() + 1)
+                                .arg(i % xs.size() + 1)
+                                .arg(describe(painted.at(i)), describe(e), color.name())));
+        QCOMPARE(painted.at(i).clip, QRectF(72, 24, 456, 304));
     }
 }
 
