@@ -7,6 +7,7 @@
 
 #include "formprobing.h"
 #include "recordingdevice.h"
+#include "workedchart.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -25,101 +26,6 @@ public:
     using ChartXYRender::tickValue;
     using ChartXYRender::tickValueToString;
 };
-
-// The settings of the result dialog on a 600 x 400 viewport.
-class Fixture
-{
-public:
-    Fixture()
-        : model(3, 2)
-    {
-        chart.setFrameShape(QFrame::NoFrame);
-        chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        chart.resize(600, 400);
-        chart.show();
-        // Only what the chart itself paints is recorded.
-        chart.viewport()->setAutoFillBackground(false);
-        const QVariant xs[] = {0, 1, 6};
-        const QVariant ys[] = {29.6, 30.0, 35.2};
-        for (int row = 0; row < 3; ++row) {
-            model.setData(model.index(row, 0), xs[row]);
-            model.setData(model.index(row, 1), ys[row]);
-        }
-        model.setData(model.index(0, 1), QColor(Qt::red), Qt::DecorationRole);
-        // Header texts are never drawn.
-        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Month"));
-        model.setHeaderData(1, Qt::Horizontal, QStringLiteral("BMI"));
-        model.setHeaderData(1, Qt::Vertical, QStringLiteral("Row"));
-        chart.setModel(&model);
-
-        ChartXYSetting *setting = chart.setting();
-        setting->border()->setRight(64);
-        setting->grid()->tickX()->setMajorTicks(4);
-        setting->grid()->tickX()->setMinorTicks(5);
-        setting->grid()->tickY()->setMajorTicks(8);
-        setting->grid()->tickY()->setMinorTicks(5);
-        setting->scale()->setView(
-            ChartXYLimit(ChartXYLimitAxis(0, 6), ChartXYLimitAxis(29.6, 35.2)));
-    }
-
-    const PaintRecord &record() { return device.record(chart.viewport()); }
-
-    QImage image()
-    {
-        QImage image(chart.viewport()->size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        chart.viewport()->render(&image);
-        return image;
-    }
-
-    ChartXY chart;
-    QStandardItemModel model;
-    RecordingDevice device {600, 400};
-};
-
-bool near(double a, double b)
-{
-    return std::abs(a - b) < 0.001;
-}
-
-bool isPen(const QPen &pen, const QColor &color, qreal width, Qt::PenStyle style)
-{
-    return pen.color() == color && pen.widthF() == width && pen.style() == style &&
-        pen.capStyle() == Qt::SquareCap && pen.joinStyle() == Qt::BevelJoin;
-}
-
-QVector<QLineF> linesWith(const PaintRecord &painted, const QColor &color, qreal width,
-                          Qt::PenStyle style)
-{
-    QVector<QLineF> found;
-    for (const RecordedLine &line : painted.lines) {
-        if (isPen(line.pen, color, width, style))
-            found.append(line.line);
-    }
-    return found;
-}
-
-// Sorted positions of the given end of the lines, kept when they match the filter.
-template<typename Keep>
-QVector<double> positions(const QVector<QLineF> &lines, Keep keep, bool useX)
-{
-    QVector<double> found;
-    for (const QLineF &line : lines) {
-        if (keep(line))
-            found.append(useX ? line.x1() : line.y1());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-QString describe(const QVector<double> &values)
-{
-    QStringList texts;
-    for (double value : values)
-        texts.append(QString::number(value, 'f', 3));
-    return texts.join(QLatin1Char(' '));
-}
 
 // A grid colour unlike the fixture's other colours and the painter's initial pen.
 const QColor lineColor(0, 0, 160);
@@ -154,21 +60,6 @@ Element elementOf(const RecordedText &recorded)
     return recorded.baseline.y() > 335 ? Element::XLabel : Element::YLabel;
 }
 
-QString describe(const RecordedLine &recorded)
-{
-    const QLineF &l = recorded.line;
-    const QPen &pen = recorded.pen;
-    return QStringLiteral("(%1, %2) to (%3, %4): %5, %6 wide, style %7, %8")
-        .arg(l.x1())
-        .arg(l.y1())
-        .arg(l.x2())
-        .arg(l.y2())
-        .arg(pen.color().name())
-        .arg(pen.widthF())
-        .arg(int(pen.style()))
-        .arg(recorded.antialiased ? QStringLiteral("antialiased") : QStringLiteral("aliased"));
-}
-
 QStringList textsIn(const PaintRecord &painted, double fromY, double toY)
 {
     QStringList found;
@@ -201,6 +92,8 @@ private slots:
     void viewportFit_data();
     void viewportFit();
     void seriesEdges_data();
+    void everySeries_data();
+    void everySeries();
     void seriesEdges();
     void noModel();
     void tickValue_data();
@@ -219,13 +112,13 @@ void TestChartRender::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
-    Fixture fixture;
+    WorkedChart fixture;
     QCOMPARE(fixture.chart.viewport()->size(), QSize(600, 400));
 }
 
 void TestChartRender::fills()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     QCOMPARE(painted.fills.size(), 2);
     QCOMPARE(painted.fills.at(0).rect, QRectF(0, 0, 600, 400));
@@ -237,7 +130,7 @@ void TestChartRender::fills()
 
 void TestChartRender::gridLines()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const QVector<QLineF> dotted = linesWith(fixture.record(), Qt::black, 1.0, Qt::DotLine);
     const auto vertical = [](const QLineF &l) { return l.x1() == l.x2(); };
     const auto horizontal = [](const QLineF &l) { return l.y1() == l.y2(); };
@@ -262,7 +155,7 @@ void TestChartRender::gridLines()
 
 void TestChartRender::ticks()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     const QVector<QLineF> thick = linesWith(painted, Qt::black, 2.0, Qt::SolidLine);
     const QVector<QLineF> thin = linesWith(painted, Qt::black, 1.0, Qt::SolidLine);
@@ -314,7 +207,7 @@ void TestChartRender::ticks()
 
 void TestChartRender::labels()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     const int pixelSize = QFontInfo(fixture.chart.viewport()->font()).pixelSize();
     QVERIFY(pixelSize > 0);
@@ -349,7 +242,7 @@ void TestChartRender::labels()
 
 void TestChartRender::series()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const PaintRecord &painted = fixture.record();
     QVector<RecordedLine> red;
     for (const RecordedLine &line : painted.lines) {
@@ -401,7 +294,7 @@ void TestChartRender::look()
     QFETCH(int, style);
     QFETCH(bool, antialiased);
 
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->grid()->setLineColor(lineColor);
     const PaintRecord &painted = fixture.record();
     int found = 0;
@@ -425,7 +318,7 @@ void TestChartRender::look()
 
 void TestChartRender::pixels()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     const QImage image = fixture.image();
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
     QCOMPARE(image.pixelColor(599, 399), QColor(Qt::white));
@@ -456,7 +349,7 @@ void TestChartRender::leftMargin()
 {
     QFETCH(int, left);
     QFETCH(int, yLabels);
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->border()->setLeft(left);
     const PaintRecord &painted = fixture.record();
     QCOMPARE(textsIn(painted, 0, 335).size(), yLabels);
@@ -465,7 +358,7 @@ void TestChartRender::leftMargin()
 
 void TestChartRender::hiddenGrid()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setting()->grid()->setVisible(false);
     const PaintRecord &painted = fixture.record();
     QCOMPARE(painted.fills.size(), 2);
@@ -490,7 +383,7 @@ void TestChartRender::viewportFit()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, fills);
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.resize(width, height);
     QCOMPARE(fixture.chart.viewport()->size(), QSize(width, height));
     fixture.device.setSize(width, height);
@@ -542,7 +435,7 @@ void TestChartRender::seriesEdges()
     QFETCH(QVariantList, view);
     QFETCH(QVector<QPointF>, points);
 
-    Fixture fixture;
+    WorkedChart fixture;
     QStandardItemModel model(xs.size(), 2);
     for (int row = 0; row < xs.size(); ++row) {
         model.setData(model.index(row, 0), xs.at(row));
@@ -566,9 +459,143 @@ void TestChartRender::seriesEdges()
     }
 }
 
+void TestChartRender::everySeries_data()
+{
+    QTest::addColumn<QVariantList>("xs");
+    // Y values, one list a series.
+    QTest::addColumn<QVector<QVariantList>>("series");
+    // The decoration of each series' first row.
+    QTest::addColumn<QVariantList>("colours");
+    QTest::addColumn<bool>("otherRowsDecorated");
+    QTest::addColumn<bool>("nice");
+
+    // Every row is fitted to X 0 … 6 and Y 29.6 … 35.2, the figure's limits:
+    // with the cells' own ends, or with nice limits over 3 and 7 intervals.
+    const QVariantList xs {0, 2, 4, 6};
+    const QColor blue(0, 90, 255);
+    const QColor green(0, 160, 0);
+    const QColor magenta(200, 0, 200);
+    const QColor orange(255, 140, 0);
+    QTest::newRow("the second past the first at both ends")
+        << xs << QVector<QVariantList> {{30.4, 31.2, 32.0, 32.8}, {35.2, 29.6, 34.4, 30.4}}
+        << QVariantList {blue, green} << false << false;
+    QTest::newRow("the first of three holding both ends")
+        << xs
+        << QVector<QVariantList> {{29.6, 35.2, 30.4, 31.2},
+                                  {32.0, 32.8, 33.6, 34.4},
+                                  {31.2, 30.4, 32.8, 33.6}}
+        << QVariantList {blue, green, magenta} << false << false;
+    QTest::newRow("the ends in the last and a middle one of four")
+        << xs
+        << QVector<QVariantList> {{30.4, 31.2, 32.0, 32.8},
+                                  {32.0, 35.2, 33.6, 31.2},
+                                  {31.2, 32.0, 32.8, 33.6},
+                                  {33.6, 30.4, 29.6, 32.0}}
+        << QVariantList {blue, green, magenta, orange} << false << false;
+    // Months 1 … 6 fit 0 … 6, and 30 … 35 fit 29.6 … 35.2.
+    QTest::newRow("nice limits over both")
+        << QVariantList {1, 2, 4, 6}
+        << QVector<QVariantList> {{30.0, 30.4, 31.2, 32.0}, {33.6, 35.0, 34.4, 32.8}}
+        << QVariantList {blue, green} << false << true;
+    QTest::newRow("one without a colour between two")
+        << xs
+        << QVector<QVariantList> {{29.6, 30.4, 31.2, 32.0},
+                                  {32.8, 33.6, 34.4, 35.2},
+                                  {31.2, 32.0, 32.8, 33.6}}
+        << QVariantList {blue, QStringLiteral("green"), magenta} << false << false;
+    QTest::newRow("the first row's decoration alone")
+        << xs << QVector<QVariantList> {{29.6, 30.4, 31.2, 32.0}, {32.8, 33.6, 34.4, 35.2}}
+        << QVariantList {blue, green} << true << false;
+}
+
+void TestChartRender::everySeries()
+{
+    QFETCH(QVariantList, xs);
+    QFETCH(QVector<QVariantList>, series);
+    QFETCH(QVariantList, colours);
+    QFETCH(bool, otherRowsDecorated);
+    QFETCH(bool, nice);
+
+    WorkedChart fixture;
+    // Line colour and the painter's initial pen kept apart.
+    fixture.chart.setting()->grid()->setLineColor(lineColor);
+    QStandardItemModel model(xs.size(), 1 + series.size());
+    for (int row = 0; row < xs.size(); ++row) {
+        model.setData(model.index(row, 0), xs.at(row));
+        for (int s = 0; s < series.size(); ++s) {
+            const QModelIndex cell = model.index(row, 1 + s);
+            model.setData(cell, series.at(s).at(row));
+            if (row == 0)
+                model.setData(cell, colours.at(s), Qt::DecorationRole);
+            else if (otherRowsDecorated)
+                model.setData(cell, QColor(0, 200, 200), Qt::DecorationRole);
+        }
+    }
+    fixture.chart.setModel(&model);
+    ChartXYScale *scale = fixture.chart.setting()->scale();
+    scale->setAutoView(true);
+    scale->setNiceLimit(nice);
+    fixture.chart.updateChart();
+
+    // The Y axis takes in every series, the X axis column 0 alone.
+    const auto axis = [](const ChartXYLimitAxis &limits) {
+        return QStringLiteral("%1 to %2 (%3)")
+            .arg(limits.min().toDouble(), 0, 'g', 10)
+            .arg(limits.max().toDouble(), 0, 'g', 10)
+            .arg(QLatin1String(limits.type() == QVariant::Invalid ? "mixed"
+                                                                  : limits.min().typeName()));
+    };
+    QCOMPARE(axis(scale->view().x()), QStringLiteral("0 to 6 (int)"));
+    QCOMPARE(axis(scale->view().y()), QStringLiteral("29.6 to 35.2 (double)"));
+
+    // Each series in column order, in its own colour or else the painter's
+    // initial pen, joins its points where the figure's linear map puts them:
+    // (0, 29.6) at (72, 327), (6, 35.2) at (527, 24).
+    const QWidget *viewport = fixture.chart.viewport();
+    const QColor initial = viewport->palette().color(viewport->foregroundRole());
+    struct Segment
+    {
+        QLineF line;
+        QColor color;
+    };
+    QVector<Segment> expected;
+    for (int s = 0; s < series.size(); ++s) {
+        const QColor color =
+            colours.at(s).type() == QVariant::Color ? colours.at(s).value<QColor>() : initial;
+        QPointF previous;
+        for (int row = 0; row < xs.size(); ++row) {
+            const QPointF point(72 + xs.at(row).toDouble() * 455 / 6,
+                                327 - (series.at(s).at(row).toDouble() - 29.6) * 303 / 5.6);
+            expected.append({QLineF(row == 0 ? point : previous, point), color});
+            previous = point;
+        }
+    }
+    QVector<RecordedLine> painted;
+    for (const RecordedLine &line : fixture.record().lines) {
+        if (!line.clip.isNull())
+            painted.append(line);
+    }
+    QCOMPARE(painted.size(), expected.size());
+    for (int i = 0; i < painted.size(); ++i) {
+        const QLineF &p = painted.at(i).line;
+        const QLineF &e = expected.at(i).line;
+        const QColor &color = expected.at(i).color;
+        const bool placed = near(p.x1(), e.x1()) && near(p.y1(), e.y1()) && near(p.x2(), e.x2()) &&
+            near(p.y2(), e.y2());
+        const bool inColor = painted.at(i).pen.color() == color &&
+            (color == initial || isPen(painted.at(i).pen, color, 2.0, Qt::SolidLine));
+        QVERIFY2(placed && inColor,
+                 qPrintable(QStringLiteral("series %1, segment %2: %3, expected %4 in %5")
+                                .arg(i / xs.size() + 1)
+                                .arg(i % xs.size() + 1)
+                                .arg(describe(painted.at(i)), describe(e), color.name())));
+        QCOMPARE(painted.at(i).clip, QRectF(72, 24, 456, 304));
+    }
+}
+
 void TestChartRender::noModel()
 {
-    Fixture fixture;
+    WorkedChart fixture;
     fixture.chart.setModel(nullptr);
     fixture.chart.updateChart();
     const PaintRecord &painted = fixture.record();
@@ -689,7 +716,7 @@ void TestChartRender::dataGridPosition()
     QFETCH(QVariant, x);
     QFETCH(QVariant, y);
     QFETCH(QPointF, position);
-    Fixture fixture;
+    WorkedChart fixture;
     ProbeRender probe(&fixture.chart, fixture.chart.setting());
     QRect data(QPoint(72, 24), QPoint(527, 327));
     const QPointF actual = probe.dataGridPosition(data, x, y);
@@ -763,7 +790,7 @@ void TestChartRender::labelBoxes()
     QFETCH(double, top);
     QFETCH(double, width);
 
-    Fixture fixture;
+    WorkedChart fixture;
     QVector<RecordedText> found;
     for (const RecordedText &recorded : fixture.record().texts) {
         if (recorded.text == text)

@@ -9,6 +9,30 @@
 
 #include <ctime>
 
+namespace {
+
+QString describe(const QVariant &value)
+{
+    return value.isValid()
+        ? QStringLiteral("%1 (%2)").arg(value.toString(), QLatin1String(value.typeName()))
+        : QStringLiteral("invalid");
+}
+
+// Whether the axis holds the two limits, each of its own type.
+bool holds(const ChartXYLimitAxis &axis, const QVariant &min, const QVariant &max)
+{
+    return axis.min() == min && axis.min().type() == min.type() && axis.max() == max &&
+        axis.max().type() == max.type();
+}
+
+QString differences(const ChartXYLimitAxis &axis, const QVariant &min, const QVariant &max)
+{
+    return QStringLiteral("%1 to %2, expected %3 to %4")
+        .arg(describe(axis.min()), describe(axis.max()), describe(min), describe(max));
+}
+
+} // namespace
+
 class TestChartValues : public QObject
 {
     Q_OBJECT
@@ -21,6 +45,8 @@ private slots:
     void axisType_data();
     void axisType();
     void axisEquality();
+    void assignment_data();
+    void assignment();
     void limitType_data();
     void limitType();
     void toDouble_data();
@@ -121,8 +147,6 @@ void TestChartValues::axisEquality()
     QVERIFY(axis == ChartXYLimitAxis(1, 6));
     QVERIFY(axis != ChartXYLimitAxis(1, 7));
     QVERIFY(axis != ChartXYLimitAxis(0, 6));
-    axis = axis;
-    QVERIFY(axis == ChartXYLimitAxis(1, 6));
 
     ChartXYLimit limit(ChartXYLimitAxis(1, 6), ChartXYLimitAxis(2.0, 3.0));
     QVERIFY(limit == ChartXYLimit(ChartXYLimitAxis(1, 6), ChartXYLimitAxis(2.0, 3.0)));
@@ -131,6 +155,56 @@ void TestChartValues::axisEquality()
     // x() and y() reach the stored limits themselves.
     limit.y().setMinMax(5.0, 9.0);
     QCOMPARE(limit.y().max(), QVariant(9.0));
+}
+
+void TestChartValues::assignment_data()
+{
+    QTest::addColumn<QVariant>("min");
+    QTest::addColumn<QVariant>("max");
+    QTest::newRow("ints") << QVariant(1) << QVariant(6);
+    QTest::newRow("doubles") << QVariant(29.6) << QVariant(35.2);
+    QTest::newRow("int and double") << QVariant(0) << QVariant(6.0);
+    QTest::newRow("dates") << QVariant(QDate(2012, 1, 1)) << QVariant(QDate(2012, 6, 1));
+    QTest::newRow("invalid") << QVariant() << QVariant();
+}
+
+void TestChartValues::assignment()
+{
+    QFETCH(QVariant, min);
+    QFETCH(QVariant, max);
+
+    ChartXYLimitAxis axis(min, max);
+    ChartXYLimit limit(axis, ChartXYLimitAxis(max, min));
+    const ChartXYLimitAxis axisCopy(axis);
+    ChartXYLimitAxis axisAssigned;
+    axisAssigned = axis;
+    const ChartXYLimit limitCopy(limit);
+    ChartXYLimit limitAssigned;
+    limitAssigned = limit;
+
+    // A limit assigned to itself keeps its value.
+    ChartXYLimitAxis &sameAxis = axis;
+    axis = sameAxis;
+    QVERIFY2(holds(axis, min, max), qPrintable(differences(axis, min, max)));
+    ChartXYLimit &sameLimit = limit;
+    limit = sameLimit;
+    QVERIFY2(holds(limit.x(), min, max), qPrintable(differences(limit.x(), min, max)));
+    QVERIFY2(holds(limit.y(), max, min), qPrintable(differences(limit.y(), max, min)));
+
+    // Copies and assigned limits are values of their own: changing the
+    // original, as the owner of a chart does with its limits after handing
+    // them over, leaves them as they were given.
+    axis.setMinMax(QStringLiteral("changed"), 99);
+    limit.x().setMinMax(QStringLiteral("changed"), 99);
+    limit.y() = ChartXYLimitAxis();
+    QVERIFY2(holds(axisCopy, min, max), qPrintable(differences(axisCopy, min, max)));
+    QVERIFY2(holds(axisAssigned, min, max), qPrintable(differences(axisAssigned, min, max)));
+    QVERIFY2(holds(limitCopy.x(), min, max), qPrintable(differences(limitCopy.x(), min, max)));
+    QVERIFY2(holds(limitCopy.y(), max, min), qPrintable(differences(limitCopy.y(), max, min)));
+    QVERIFY2(holds(limitAssigned.x(), min, max),
+             qPrintable(differences(limitAssigned.x(), min, max)));
+    QVERIFY2(holds(limitAssigned.y(), max, min),
+             qPrintable(differences(limitAssigned.y(), max, min)));
 }
 
 void TestChartValues::limitType_data()
