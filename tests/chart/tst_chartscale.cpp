@@ -154,9 +154,16 @@ bool topmostWindowExists(double min, double max, uint ticks, double step)
 {
     const double largest = std::numeric_limits<double>::max();
     const double fallen = fallenStep(min, max, ticks, step);
-    const double from = std::floor(largest / (largest - min) * (ticks - 1.0));
+    // The counts at both ends of their range, 4,096 from each at most.
+    const double from = std::fmax(std::floor(largest / (largest - min) * (ticks - 1.0)), ticks);
     const double to = std::ceil(largest / (largest - min) * ticks);
-    for (double count = std::fmax(from, ticks); count <= to; count += 1.0) {
+    QVector<double> counts;
+    for (double count = from; count <= to && count < from + 4096.0; count += 1.0)
+        counts.append(count);
+    for (double count = to; count >= from && count > to - 4096.0 && count >= from + 4096.0;
+         count -= 1.0)
+        counts.append(count);
+    for (const double count : qAsConst(counts)) {
         double interval = largest / count;
         for (int ulps = 0; ulps < 32; ++ulps)
             interval = std::nextafter(interval, HUGE_VAL);
@@ -637,6 +644,19 @@ void TestChartScale::pastBudget_data()
         << 12.940239423126012 << 12.94023942312638 << 1u << 1.6198861797777185e-18;
     QTest::newRow("one interval, 6.0957411447115861e141..6.0957411447115874e141, step 8.3e-300")
         << 6.0957411447115861e141 << 6.0957411447115874e141 << 1u << 8.2915651355994849e-300;
+    // The quotient rounds to the whole number below the count whose end lies
+    // at or below min.
+    QTest::newRow("18221.7254..18221.72975100403, 25, step 0.001")
+        << 18221.7254 << 18221.72975100403 << 25u << 0.001;
+    // min - bottom rounds to the interval itself, but lies below it.
+    QTest::newRow("-6.3899869755314314e129..1.3411602786692484e272, 10, step 1.7e-244")
+        << -6.3899869755314314e129 << 1.3411602786692484e272 << 10u << 1.716009623465609e-244;
+    // With one interval, where the first passes run out: the first window
+    // from twice the covering interval, or the one worked out directly.
+    QTest::newRow("one interval, 47062.142475705412..47062.142475715074, step 1.8e-16")
+        << 47062.142475705412 << 47062.142475715074 << 1u << 1.8441457520520889e-16;
+    QTest::newRow("one interval, 556.55716298379014..556.55720806207012, step 4.3e-13")
+        << 556.55716298379014 << 556.55720806207012 << 1u << 4.3368069177452475e-13;
 
     addPastBudgetAxes(20121224);
     addWholeAxes(20121225);
@@ -708,6 +728,10 @@ void TestChartScale::nextToLargest_data()
         << 4.0770476819486171e306 << 1.7397081497938582e308 << 3u << 0.3;
     QTest::newRow("7.0193783858172545e306..the largest, 3")
         << 7.0193783858172545e306 << largest << 3u << 1.0;
+    QTest::newRow("1.7976931348623137e308..the largest, 5")
+        << 1.7976931348623137e308 << largest << 5u << 1.0;
+    QTest::newRow("one interval, 1.7976931348603742e308..the largest, step 0.7")
+        << 1.7976931348603742e308 << largest << 1u << 0.7;
     // No whole count of intervals rounds to the largest double: no window.
     QTest::newRow("9.0312010262669834e307..the largest, 12")
         << 9.0312010262669834e307 << largest << 12u << 1.0;

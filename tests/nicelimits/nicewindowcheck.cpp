@@ -58,6 +58,60 @@ bool makes(double min, double max, uint ticks, double interval, double lower, do
     return lower == madeLower && upper == madeUpper;
 }
 
+// The least whole number of steps at or above least, as the products round;
+// least itself where the steps are finer than the doubles.
+double stepsAtLeast(double least, double step)
+{
+    const double steps = std::fmax(1.0, std::ceil(least / step));
+    if (!(steps < 0x1p53))
+        return least;
+    return steps * step >= least ? steps * step : (steps + 1.0) * step;
+}
+
+bool holds(double min, double max, uint ticks, double interval)
+{
+    double lower = 0.0;
+    double upper = 0.0;
+    promisedWindow(min, max, ticks, interval, &lower, &upper);
+    return lower <= min && upper >= max && std::isfinite(upper);
+}
+
+// With one interval above zero, the interval worked out directly: for the
+// most intervals m from zero to the bottom with which the intervals that fit,
+// max / (m + 1) to min / m, span a step and m * (span + 4 units in the last
+// place of max) stays at or below min, the least multiple of the step at or
+// above max / m, one count fewer, for what rounding may cost.
+double directInterval(double min, double max, double step)
+{
+    const double span = max - min;
+    const double spacing = 4.0 * unitInLastPlace(max);
+    const auto spans = [&](double m) {
+        return m == 0.0 || (min / m - max / (m + 1.0) >= step && m * (span + spacing) <= min);
+    };
+    double low = 0.0;
+    double high = std::floor(min / span) + 1.0;
+    while (high - low > 1.0) {
+        const double middle = std::floor(low + (high - low) / 2.0);
+        (spans(middle) ? low : high) = middle;
+    }
+    return stepsAtLeast(low > 1.0 ? max / low : max, step);
+}
+
+// With one interval: the first of 1,000 intervals from twice the covering
+// one up to four times it whose window holds min ... max, each the next
+// whole number of steps, or next double; NaN where none does.
+double secondSearchInterval(double min, double max, double step)
+{
+    const double covering = stepsAtLeast(max - min, step);
+    double interval = stepsAtLeast(2.0 * covering, step);
+    for (int tries = 0; tries < 1000 && interval <= 4.0 * covering; ++tries) {
+        if (holds(min, max, 1, interval))
+            return interval;
+        interval = stepsAtLeast(std::nextafter(interval, HUGE_VAL), step);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 } // namespace
 
 void promisedWindow(double min, double max, uint ticks, double interval, double *lower,
@@ -157,10 +211,25 @@ QString pastBudgetFault(double min, double max, uint ticks, double step, double 
                                : !(upper / 2 - lower / 2 <= bound / 2 + ends)))
         return QStringLiteral("it is %1 high, more than %2").arg(bits(height), bits(bound));
 
+    // With one interval above zero, no wider than the one worked out
+    // directly, nor than the first that fits from twice the covering one,
+    // where their windows can be represented.
+    const double fallen = fallenStep(min, max, ticks, step);
+    if (ticks == 1 && min >= 0.0) {
+        const double direct = directInterval(min, max, fallen);
+        const double second = secondSearchInterval(min, max, fallen);
+        for (const double most : {direct, second}) {
+            if (holds(min, max, 1, most) && height > most + 2.0 * ends)
+                return QStringLiteral("it is %1 high, more than the interval %2 %3")
+                    .arg(bits(height), bits(most),
+                         most == direct ? QStringLiteral("worked out directly")
+                                        : QStringLiteral("from twice the covering one"));
+        }
+    }
+
     // The interval that makes the ends: whole numbers of steps near the one
     // they tell, or where the steps are finer than the doubles, the doubles
     // near it.
-    const double fallen = fallenStep(min, max, ticks, step);
     const double told = std::isfinite(height) ? height / ticks : upper / ticks - lower / ticks;
     const double steps = told / fallen;
     if (steps < 0x1p50) {

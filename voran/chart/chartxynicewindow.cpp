@@ -85,14 +85,13 @@ bool take(const Window &window, double *lower, double *upper)
     return true;
 }
 
-// The last whole multiple of step, one step at least, not above most; most
-// itself where the steps are finer than the doubles near it.
+// The last whole multiple of step below most, as the quotient rounds, one
+// step at least; most itself where the steps are finer than the doubles near
+// it.
 double stepsAtMost(double most, double step)
 {
     const double steps = std::fmax(1.0, std::floor(most / step));
-    if (!(steps < 0x1p53))
-        return most;
-    return steps * step <= most || steps == 1.0 ? steps * step : (steps - 1.0) * step;
+    return steps < 0x1p53 ? steps * step : most;
 }
 
 enum class Search { Found, OutOfPasses, NoneWider };
@@ -100,9 +99,8 @@ enum class Search { Found, OutOfPasses, NoneWider };
 // From `interval` on, for `passes` passes at most and up to `widest`: the
 // first interval whose window fits. A window that misses max stays short until
 // the count up to max drops or, below zero, the count down to min rises, so
-// each pass widens straight to the next such interval. One whose top passes
-// the largest double needs either the last interval that keeps its count
-// below it, or, wider, a count of intervals below min that has dropped.
+// each pass widens straight to the next such interval; one whose top passes
+// the largest double, until the count of intervals below min drops.
 Search search(double min, double max, double intervals, double step, double interval, double widest,
               int passes, Window *found)
 {
@@ -116,14 +114,6 @@ Search search(double min, double max, double intervals, double step, double inte
         }
         double wider = std::nextafter(interval, HUGE_VAL);
         if (window.top >= max) {
-            if (!std::isnan(window.below)) {
-                const Window highest = windowOf(
-                    min, max, intervals, stepsAtMost(largest / (window.below + intervals), step));
-                if (fits(highest, max)) {
-                    *found = highest;
-                    return Search::Found;
-                }
-            }
             // Every wider interval from min, or with no interval below it,
             // passes the largest double too.
             if (!(window.below >= 1.0))
@@ -153,24 +143,19 @@ Search search(double min, double max, double intervals, double step, double inte
 // with largest - intervals * (largest / M) at or below min and less than one
 // interval below it, which the whole numbers from
 // largest * (intervals - 1) / (largest - min) to largest * intervals / (largest - min)
-// hold; the highest of them whose products the doubles round to such a
-// window, among a few, or else the window from zero.
+// hold; the highest of them, with the interval rounded down until the
+// products stay below the largest double.
 bool topmostWindow(double min, double max, double intervals, double step, double *lower,
                    double *upper)
 {
-    const double most = std::floor(intervals / (1.0 - min / largest));
-    double count = most;
-    for (int counts = 0; counts < 64 && count >= intervals; ++counts, count -= 1.0) {
-        double interval = stepsAtMost(largest / count, step);
-        for (int tries = 0; tries < 3; ++tries) {
-            const Window window = windowOf(min, max, intervals, interval);
-            if (fits(window, max))
-                return take(window, lower, upper);
-            interval = stepsAtMost(std::nextafter(interval, 0.0), step);
-        }
+    double interval = stepsAtMost(largest / std::floor(intervals / (1.0 - min / largest)), step);
+    for (int tries = 0; tries < 3; ++tries) {
+        const Window window = windowOf(min, max, intervals, interval);
+        if (fits(window, max))
+            return take(window, lower, upper);
+        interval = stepsAtMost(std::nextafter(interval, 0.0), step);
     }
-    const Window window = windowOf(min, max, intervals, stepsAtMost(largest / intervals, step));
-    return fits(window, max) && take(window, lower, upper);
+    return false;
 }
 
 // With one interval above zero: the most intervals m from zero to the bottom
@@ -190,7 +175,7 @@ double oneIntervalAbove(double min, double max, double step)
     // Rounding may leave the intervals that fit a little narrower.
     for (int tries = 0; below > 0.0 && tries < 8; ++tries) {
         const double interval = stepsAtLeast(max / (below + 1.0), step);
-        if (interval <= min / below)
+        if (fits(windowOf(min, max, 1.0, interval), max))
             return interval;
         below = tries < 2 ? below - 1.0 : std::floor(below / 2.0);
     }

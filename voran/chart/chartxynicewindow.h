@@ -27,18 +27,27 @@ constexpr quint64 niceWindowAdditionBudget = 2000000;
 //   multiples are finer than the doubles near it, the window runs from min.
 // - The interval is found in passes from the least multiple of the step whose
 //   intervals cover the span, each to the next interval with which the window
-//   could first fit if no product rounded; after 1,000 passes, with one
-//   interval, from twice that multiple up to four times it, then one sure to
-//   fit. On whole numbers below 2^50 with the step 1, whose sums never round,
-//   the window is thus the loops' own wherever the first passes find it.
+//   could first fit if no product rounded: the least that fits, as far as the
+//   products tell. After 1,000 passes, with two or more intervals, the
+//   least multiple at or above span / (ticks - 1), with which every window
+//   fits. With one interval, the first that fits from twice the covering
+//   multiple up to four times it, within another 1,000 passes, where narrower
+//   than the one worked out directly: the least multiple at or above
+//   max / (m + 1), for the most whole m for which the intervals that fit,
+//   max / (m + 1) to min / m, span a step and some of the doubles near them.
+//   Where that window's top would pass the largest double, the window whose
+//   top is the largest double itself.
+//   Wherever no sum of the loops rounds, as on whole numbers below 2^50 with
+//   the step 1, the window is thus the loops' own wherever the first 1,000
+//   passes find it.
 // - The window is less than 2 * span + ticks * step high, or with one
-//   interval less than 2 * (span + sqrt(step * min)) + 3 * step, except where
-//   its top is the largest double.
+//   interval less than 2 * (span + sqrt(step * min)) + 3 * step, as far as
+//   the doubles at its ends tell, except where its top is the largest double.
 //
-// Past the budget a call makes those additions and some thousands of
-// products and quotients more: about 1.3 to 2.6 ms on the development
-// machine, and several times that on processors that are slow on subnormal
-// numbers, where its sums are subnormal.
+// A call past the budget took 1.3 to 2.5 ms on the development machine, the
+// finish under 0.1 ms of it. Where the sums are subnormal numbers, processors
+// slow on those take many times longer: 1e6 ... 4e6 times the least double in
+// one interval, with the least double as the step, took 27.5 ms on one.
 bool niceWindow(double min, double max, uint ticks, double step, double *lower, double *upper);
 
 // Whether the counting loops end on these inputs, which niceWindow() needs: a
