@@ -2,11 +2,11 @@
 // doubles (NaN, infinities, huge and tiny magnitudes), ints, dates, times and
 // date-times in one to many rows and columns, with 2 to 50 ticks per axis.
 // updateLimit() with nice limits must always return quickly, and a fitted
-// double axis must hold the data it was fitted to. The bytes after the cells,
-// where there are any, give two more axes with a starting step and a count of
-// intervals of their own, since niceLimitAxis() takes any: each widened to the
-// counting loops' window where they end within the budget, and past it to
-// the window promised.
+// double axis must hold the data it was fitted to. The rest of the input
+// gives two more axes with a starting step and a count of intervals of their
+// own, since niceLimitAxis() takes any: each widened to the counting loops'
+// window where they end within the budget, and past it to the window
+// promised. fuzz/chartscale_corpus.py writes the seed inputs.
 #include "chartxynicewindow.h"
 #include "chartxyscale.h"
 #include "nicewindowcheck.h"
@@ -14,39 +14,26 @@
 #include <QDateTime>
 #include <QStandardItemModel>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
 
-class Bytes
+// Any double, NaN and the infinities included, from eight bytes of the front.
+double anyDouble(FuzzedDataProvider &data)
 {
-public:
-    Bytes(const uint8_t *data, size_t size)
-        : data(data)
-        , size(size)
-    { }
+    double value = 0.0;
+    data.ConsumeData(&value, sizeof value);
+    return value;
+}
 
-    template<typename T>
-    T take()
-    {
-        T value {};
-        const size_t n = std::min(sizeof(T), size - pos);
-        std::memcpy(&value, data + pos, n);
-        pos += n;
-        return value;
-    }
-
-private:
-    const uint8_t *data;
-    size_t size;
-    size_t pos = 0;
-};
-
-QVariant cell(Bytes &bytes)
+QVariant cell(FuzzedDataProvider &data)
 {
     static const double special[] = {std::numeric_limits<double>::quiet_NaN(),
                                      std::numeric_limits<double>::infinity(),
@@ -57,21 +44,22 @@ QVariant cell(Bytes &bytes)
                                      1e12,
                                      9007199254740993.0,
                                      0.0};
-    switch (bytes.take<uint8_t>() % 8) {
+    switch (data.ConsumeIntegralInRange(0, 7)) {
     case 0:
-        return bytes.take<double>();
+        return anyDouble(data);
     case 1:
-        return special[bytes.take<uint8_t>() % (sizeof special / sizeof *special)];
+        return special[data.ConsumeIntegralInRange<size_t>(0, std::size(special) - 1)];
     case 2:
-        return bytes.take<int32_t>();
+        return data.ConsumeIntegral<int32_t>();
     case 3:
-        return QDate(1970, 1, 1).addDays(bytes.take<int16_t>());
+        return QDate(1970, 1, 1).addDays(data.ConsumeIntegral<int16_t>());
     case 4:
-        return QTime::fromMSecsSinceStartOfDay(int(bytes.take<uint32_t>() % 86400000u));
+        return QTime::fromMSecsSinceStartOfDay(data.ConsumeIntegralInRange(0, 86399999));
     case 5:
-        return QDateTime::fromMSecsSinceEpoch(bytes.take<int32_t>() * qint64(1000), Qt::UTC);
+        return QDateTime::fromMSecsSinceEpoch(data.ConsumeIntegral<int32_t>() * qint64(1000),
+                                              Qt::UTC);
     case 6:
-        return double(bytes.take<int8_t>()) / 8.0;
+        return double(data.ConsumeIntegral<int8_t>()) / 8.0;
     default:
         return QVariant();
     }
@@ -118,9 +106,7 @@ void requireNiceWindow(ChartXYScale &scale, double min, double max, uint ticks, 
     scale.niceLimitAxis(lower, upper, ticks, step);
     const double first = lower.toDouble();
     const double last = upper.toDouble();
-    const bool loopsEnd = std::isfinite(min) && std::isfinite(max) && std::isfinite(max - min) &&
-        min < max && ticks > 0 && std::isfinite(step) && step > 0.0 &&
-        !(ticks == 1 && min < 0.0 && max > 0.0);
+    const bool loopsEnd = niceWindowLoopsEnd(min, max, ticks, step);
     if (!loopsEnd) {
         require(std::memcmp(&first, &min, sizeof min) == 0 ||
                 (std::isnan(min) && std::isnan(first)));
@@ -139,18 +125,18 @@ void requireNiceWindow(ChartXYScale &scale, double min, double max, uint ticks, 
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
-    Bytes bytes(data, size);
-    const int rows = 1 + bytes.take<uint8_t>() % 12;
-    const int columns = 1 + bytes.take<uint8_t>() % 5;
-    const uint ticksX = 2 + bytes.take<uint8_t>() % 49;
-    const uint ticksY = 2 + bytes.take<uint8_t>() % 49;
+    FuzzedDataProvider data(bytes, size);
+    const int rows = data.ConsumeIntegralInRange(1, 12);
+    const int columns = data.ConsumeIntegralInRange(1, 5);
+    const uint ticksX = data.ConsumeIntegralInRange(2u, 50u);
+    const uint ticksY = data.ConsumeIntegralInRange(2u, 50u);
 
     QStandardItemModel model(rows, columns);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c)
-            model.setData(model.index(r, c), cell(bytes), Qt::EditRole);
+            model.setData(model.index(r, c), cell(data), Qt::EditRole);
     }
 
     ChartXYScale scale;
@@ -166,18 +152,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         requireHolds(scale.view().y(), low, high);
 
     static const double steps[] = {1.0, 0.1, 0.3, 0.05, 0.7, 0.25, 10.0};
-    const uint8_t choice = bytes.take<uint8_t>();
-    const double step = choice < 7 ? steps[choice] : bytes.take<double>();
-    const uint ticks = bytes.take<uint8_t>();
-    const double min = bytes.take<double>();
-    const double max = bytes.take<double>();
+    const size_t choice = data.ConsumeIntegralInRange<size_t>(0, std::size(steps));
+    const double step = choice < std::size(steps) ? steps[choice] : anyDouble(data);
+    const uint ticks = data.ConsumeIntegral<uint8_t>();
+    const double min = anyDouble(data);
+    const double max = anyDouble(data);
     requireNiceWindow(scale, min, max, ticks, step);
 
     // Any count of intervals, up to billions.
-    const double anyStep = bytes.take<double>();
-    const uint anyTicks = bytes.take<uint32_t>();
-    const double anyMin = bytes.take<double>();
-    const double anyMax = bytes.take<double>();
+    const double anyStep = anyDouble(data);
+    const uint anyTicks = data.ConsumeIntegral<uint32_t>();
+    const double anyMin = anyDouble(data);
+    const double anyMax = anyDouble(data);
     requireNiceWindow(scale, anyMin, anyMax, anyTicks, anyStep);
     return 0;
 }

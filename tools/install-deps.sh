@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qtbase5-dev qtbase5-dev-tools
-    libbenchmark-dev
+    libbenchmark-dev libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2
     python3
     xvfb
