@@ -22,6 +22,8 @@ struct Axis
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
+const double least = std::numeric_limits<double>::denorm_min();
+const double largest = std::numeric_limits<double>::max();
 
 // What the program itself asks for: the result dialog's two axes for the
 // courses of the worked examples, the months 1 to 6 in three intervals and
@@ -98,11 +100,16 @@ const Axis pathologicalAxes[] = {
     {"a slide of 2.5 million intervals", -0.25, 0.255, 5000000, 1.0},
     {"step 1.2e-138, 1751714973 intervals", 54535871745094872.0, 95850295176903008.0, 1751714973u,
      1.2122117805846582e-138},
-    {"-4.56e185..2.44e-186, 2, the least step", -4.56e185, 2.44e-186, 2,
-     std::numeric_limits<double>::denorm_min()},
+    {"-4.56e185..2.44e-186, 2, the least step", -4.56e185, 2.44e-186, 2, least},
     {"a thousand passes from zero", 344494600652263.31, 344494731911118.25, 12, 0.7},
     {"-8e307..8e307, 7", -8e307, 8e307, 7, 1.0},
     {"a few units wide", 16466542.597572273, 16466542.597572278, 7, 1.0},
+    {"subnormal sums: 1e6..4e6 least doubles, 1, the least step", 1e6 * least, 4e6 * least, 1,
+     least},
+    {"one interval where both searches run out", 12.940239423126012, 12.94023942312638, 1,
+     1.6198861797777185e-18},
+    {"next to the largest double, 17", 1.6664668854117525e308, largest, 17, 1.0},
+    {"no window next to the largest double, 12", 9.0312010262669834e307, largest, 12, 1.0},
 };
 
 // The additions the budget allows, one after the other as the loops make

@@ -322,6 +322,8 @@ void TestPerfectionismQuestionnaire::boxesReachSlotOnce()
     }
 }
 
+// The dialog's own slots are private, so that nothing outside it calls them,
+// and keep these indexes, which connections made by index reach them by.
 void TestPerfectionismQuestionnaire::slotOrder()
 {
     QCOMPARE(ownSlots(Dialog_mps::staticMetaObject),

@@ -291,6 +291,9 @@ void TestSingleScale::slotOrder_data()
     classes();
 }
 
+// The dialogs' own two slots are private, so that nothing outside them calls
+// them, and keep these indexes, which connections made by index reach them by;
+// they declare no properties.
 void TestSingleScale::slotOrder()
 {
     QFETCH(QString, className);
