@@ -170,10 +170,7 @@ bool topmostWindowExists(double min, double max, uint ticks, double step)
         for (int ulps = 0; ulps < 64; ++ulps, interval = std::nextafter(interval, 0.0)) {
             if (interval / fallen < 0x1p53 && std::round(interval / fallen) * fallen != interval)
                 continue;
-            double lower = 0.0;
-            double upper = 0.0;
-            promisedWindow(min, max, ticks, interval, &lower, &upper);
-            if (lower <= min && upper >= max && std::isfinite(upper))
+            if (promisedWindowHolds(min, max, ticks, interval))
                 return true;
         }
     }
@@ -827,14 +824,10 @@ void TestChartScale::leastInterval()
     const double fallen = fallenStep(min, max, ticks, step);
     const double steps = std::round((upper - lower) / ticks / fallen);
     for (double fewer = 1.0; fewer < steps; fewer += 1.0) {
-        double fewerLower = 0.0;
-        double fewerUpper = 0.0;
-        promisedWindow(min, max, ticks, fewer * fallen, &fewerLower, &fewerUpper);
-        QVERIFY2(!(fewerLower <= min && fewerUpper >= max),
-                 qPrintable(QStringLiteral("%1 steps make %2 ... %3, %4 were taken")
-                                .arg(fewer)
-                                .arg(bits(fewerLower), bits(fewerUpper))
-                                .arg(steps)));
+        QVERIFY2(
+            !promisedWindowHolds(min, max, ticks, fewer * fallen),
+            qPrintable(
+                QStringLiteral("%1 steps make a window too, %2 were taken").arg(fewer).arg(steps)));
     }
 }
 

@@ -68,14 +68,6 @@ double stepsAtLeast(double least, double step)
     return steps * step >= least ? steps * step : (steps + 1.0) * step;
 }
 
-bool holds(double min, double max, uint ticks, double interval)
-{
-    double lower = 0.0;
-    double upper = 0.0;
-    promisedWindow(min, max, ticks, interval, &lower, &upper);
-    return lower <= min && upper >= max && std::isfinite(upper);
-}
-
 // With one interval above zero, the interval worked out directly: for the
 // most intervals m from zero to the bottom with which the intervals that fit,
 // max / (m + 1) to min / m, span a step and m * (span + 4 units in the last
@@ -105,11 +97,22 @@ double secondSearchInterval(double min, double max, double step)
     const double covering = stepsAtLeast(max - min, step);
     double interval = stepsAtLeast(2.0 * covering, step);
     for (int tries = 0; tries < 1000 && interval <= 4.0 * covering; ++tries) {
-        if (holds(min, max, 1, interval))
+        if (promisedWindowHolds(min, max, 1, interval))
             return interval;
         interval = stepsAtLeast(std::nextafter(interval, HUGE_VAL), step);
     }
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The most the window may be high past the budget: twice the span and
+// `ticks` steps, with one interval twice the span and sqrt(step * min) and
+// three steps; where its top is the largest double, there is no bound.
+double heightBound(double min, double max, uint ticks, double fallen)
+{
+    const double span = max - min;
+    if (ticks > 1)
+        return 2.0 * span + ticks * fallen;
+    return 2.0 * (span + std::sqrt(fallen) * std::sqrt(std::fmax(min, 0.0))) + 3.0 * fallen;
 }
 
 } // namespace
@@ -125,6 +128,14 @@ void promisedWindow(double min, double max, uint ticks, double interval, double 
         *lower = count * interval;
         *upper = (count + ticks) * interval;
     }
+}
+
+bool promisedWindowHolds(double min, double max, uint ticks, double interval)
+{
+    double lower = 0.0;
+    double upper = 0.0;
+    promisedWindow(min, max, ticks, interval, &lower, &upper);
+    return lower <= min && upper >= max && std::isfinite(upper);
 }
 
 double fallenStep(double min, double max, uint ticks, double step)
@@ -182,15 +193,6 @@ CountedWindow countedWindow(double min, double max, uint ticks, double step, qui
     return window;
 }
 
-double heightBound(double min, double max, uint ticks, double step)
-{
-    const double span = max - min;
-    const double fallen = fallenStep(min, max, ticks, step);
-    if (ticks > 1)
-        return 2.0 * span + ticks * fallen;
-    return 2.0 * (span + std::sqrt(fallen) * std::sqrt(std::fmax(min, 0.0))) + 3.0 * fallen;
-}
-
 QString pastBudgetFault(double min, double max, uint ticks, double step, double lower, double upper)
 {
     if (!std::isfinite(lower) || !std::isfinite(upper))
@@ -203,9 +205,10 @@ QString pastBudgetFault(double min, double max, uint ticks, double step, double 
         return QStringLiteral("min is at or above zero, its bottom is below zero");
 
     // The height against its bound, as far as the doubles at the ends tell.
+    const double fallen = fallenStep(min, max, ticks, step);
     const double ends = unitInLastPlace(std::fmax(std::abs(lower), std::abs(upper)));
     const double height = upper - lower;
-    const double bound = heightBound(min, max, ticks, step);
+    const double bound = heightBound(min, max, ticks, fallen);
     if (upper != std::numeric_limits<double>::max() &&
         (std::isfinite(height) ? !(height <= bound + 2.0 * ends)
                                : !(upper / 2 - lower / 2 <= bound / 2 + ends)))
@@ -214,12 +217,11 @@ QString pastBudgetFault(double min, double max, uint ticks, double step, double 
     // With one interval above zero, no wider than the one worked out
     // directly, nor than the first that fits from twice the covering one,
     // where their windows can be represented.
-    const double fallen = fallenStep(min, max, ticks, step);
     if (ticks == 1 && min >= 0.0) {
         const double direct = directInterval(min, max, fallen);
         const double second = secondSearchInterval(min, max, fallen);
         for (const double most : {direct, second}) {
-            if (holds(min, max, 1, most) && height > most + 2.0 * ends)
+            if (promisedWindowHolds(min, max, 1, most) && height > most + 2.0 * ends)
                 return QStringLiteral("it is %1 high, more than the interval %2 %3")
                     .arg(bits(height), bits(most),
                          most == direct ? QStringLiteral("worked out directly")

@@ -36,10 +36,9 @@ CountedWindow countedWindow(double min, double max, uint ticks, double step, qui
 void promisedWindow(double min, double max, uint ticks, double interval, double *lower,
                     double *upper);
 
-// The most the window may be high past the budget: twice the span and
-// `ticks` steps, with one interval twice the span and sqrt(step * min) and
-// three steps; where its top is the largest double, there is no bound.
-double heightBound(double min, double max, uint ticks, double step);
+// Whether the window that `interval` makes holds min ... max and its top can
+// be represented.
+bool promisedWindowHolds(double min, double max, uint ticks, double interval);
 
 // The window niceWindow() promises where the loops need more additions than
 // its budget: empty where lower ... upper keeps the promise, else what it

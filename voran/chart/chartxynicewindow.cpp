@@ -5,9 +5,8 @@
 
 namespace {
 
-// Passes that finishWindow() makes from the covering interval, each to the
-// next interval with which the window could first fit, before it takes one
-// with which it is sure to: some microseconds.
+// Passes that each search of finishWindow() makes, each to the next interval
+// with which the window could first fit: some microseconds.
 const int finishPasses = 1000;
 
 // Counts of intervals below min from which the doubles no longer hold the
